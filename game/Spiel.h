@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quirlan {
+
+// A factor by which a costly action shaves the points, as an exact fraction.
+struct Faktor {
+    int Zaehler;
+    int Nenner;
+};
+inline constexpr Faktor AbzugTausch{19, 20};  // the three exchanges of slots
+inline constexpr Faktor AbzugWiderruf{9, 10}; // undo, and clearing while a task is being built
+
+inline constexpr int LevelMax = 5; // a level above this wins the game
+
+// Rounds the non-negative fraction zaehler / nenner to the nearest integer, halves to even.
+[[nodiscard]] int RundeGerade(long long zaehler, long long nenner);
+
+// The level that a score earns: 1 up to 20 points, ..., 6 from 231 points on.
+[[nodiscard]] int LevelAus(int punkte);
+
+// The cup column: one "%" per 25 points, stacked from the bottom of nine lines split by CR.
+[[nodiscard]] std::string PokalText(int punkte);
+
+// The game state and its scoring rules.
+struct Spiel {
+    int Punkte = 0; // never negative
+    int Level = 1;
+    std::string Aufgabe;
+
+    void Abzug(Faktor faktor);
+    // Compares the pupil's term with the task, scores it and recomputes the level.
+    // Returns whether the rebuild was exact.
+    bool Bewerten(std::string_view term);
+    [[nodiscard]] bool Gewonnen() const { return Level > LevelMax; }
+};
+
+} // namespace quirlan

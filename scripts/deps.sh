@@ -1,0 +1,32 @@
+# Installs the Debian packages Quirlan needs to build, test and run; sourced by run.sh and test.sh.
+# Asks apt only when something is missing, so a repeat run costs a dpkg query.
+
+quirlan_packages=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-qpa-plugins libgl-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-liberation2 fonts-dejavu-core fontconfig
+)
+
+quirlan_install_missing() {
+    local missing=()
+    local pkg
+    for pkg in "${quirlan_packages[@]}"; do
+        if [ "$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null)" != "installed" ]; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null 2>&1; then
+            echo "Fehlende Pakete: ${missing[*]} (bitte als root installieren)" >&2
+            return 1
+        fi
+        sudo=(sudo)
+    fi
+    echo "Installiere: ${missing[*]}"
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}

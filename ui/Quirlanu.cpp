@@ -1,0 +1,5 @@
+#include "Quirlanu.h"
+
+TQuirlanF::TQuirlanF(QWidget* parent) : QWidget(parent) {
+    setWindowTitle("Quirlan");
+}
