@@ -1,5 +1,42 @@
 #include "Quirlanu.h"
 
-TQuirlanF::TQuirlanF(QWidget* parent) : QWidget(parent) {
-    setWindowTitle("Quirlan");
+#include "Bilder.h"
+
+#include <QResizeEvent>
+#include <QScrollArea>
+
+using namespace quirlan;
+
+TQuirlanF::TQuirlanF(QWidget* parent)
+    : QWidget(parent), rollbereich_(new QScrollArea(this)), leinwand_(new QWidget) {
+    setWindowTitle(QStringLiteral("Quirlan"));
+    setWindowIcon(Programmsymbol());
+    setFont(Schrift(Familie::System, 13, Stil::Normal));
+
+    // Controls keep their places however the window is sized: more room shows navy, less room
+    // brings scroll bars. Positions are in device-independent pixels, so Qt's high-DPI scaling
+    // keeps the 96-dpi layout in proportion on finer screens.
+    FarbeSetzen(leinwand_, clNavy);
+    c = Steuerelemente::Bauen(leinwand_);
+
+    rollbereich_->setFrameShape(QFrame::NoFrame);
+    rollbereich_->setFocusPolicy(Qt::NoFocus); // the keys belong to the game, not to scrolling
+    rollbereich_->setWidgetResizable(true);
+    rollbereich_->setWidget(leinwand_);
+    FarbeSetzen(rollbereich_->viewport(), clNavy);
+
+    // Outer size 733 x 518 with a classic Windows frame (4-pixel borders, 19-pixel caption)
+    // leaves a client area of 725 x 491; the window manager adds its own frame around it.
+    move(31, 34);
+    resize(725, 491);
+
+    // The window itself holds the keyboard focus at start, not its first control.
+    setFocus();
+}
+
+void TQuirlanF::resizeEvent(QResizeEvent* event) {
+    // Set by hand rather than by a layout: a layout would give the window a minimum size, and
+    // the window has no size limits.
+    rollbereich_->setGeometry(QRect(QPoint(0, 0), event->size()));
+    QWidget::resizeEvent(event);
 }
