@@ -46,9 +46,17 @@ QFont Schrift(Familie familie, int pixel, Stil stil) {
     return schrift;
 }
 
+namespace {
+
+bool IstEingabe(const QWidget* steuerelement) {
+    return qobject_cast<const QLineEdit*>(steuerelement) != nullptr ||
+           qobject_cast<const QPlainTextEdit*>(steuerelement) != nullptr;
+}
+
+} // namespace
+
 void FarbeSetzen(QWidget* steuerelement, const QColor& farbe) {
-    const bool eingabe = qobject_cast<QLineEdit*>(steuerelement) != nullptr ||
-                         qobject_cast<QPlainTextEdit*>(steuerelement) != nullptr;
+    const bool eingabe = IstEingabe(steuerelement);
     QPalette palette = steuerelement->palette();
     palette.setColor(eingabe ? QPalette::Base : QPalette::Window, farbe);
     steuerelement->setPalette(palette);
@@ -58,10 +66,16 @@ void FarbeSetzen(QWidget* steuerelement, const QColor& farbe) {
 }
 
 void SchriftfarbeSetzen(QWidget* steuerelement, const QColor& farbe) {
+    // Edit fields write in the text colour. Elsewhere that colour is left alone: the style draws
+    // the dot of a checked radio button with it.
+    const bool eingabe = IstEingabe(steuerelement);
     QPalette palette = steuerelement->palette();
     for (const auto gruppe : {QPalette::Active, QPalette::Inactive}) {
-        for (const auto rolle : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
-            palette.setColor(gruppe, rolle, farbe);
+        if (eingabe) {
+            palette.setColor(gruppe, QPalette::Text, farbe);
+        } else {
+            palette.setColor(gruppe, QPalette::WindowText, farbe);
+            palette.setColor(gruppe, QPalette::ButtonText, farbe);
         }
     }
     steuerelement->setPalette(palette);
