@@ -16,14 +16,13 @@ TQuirlanF::TQuirlanF(QWidget* parent)
     // Controls keep their places however the window is sized: more room shows navy, less room
     // brings scroll bars. Positions are in device-independent pixels, so Qt's high-DPI scaling
     // keeps the 96-dpi layout in proportion on finer screens.
-    FarbeSetzen(leinwand_, clNavy);
-    c = Steuerelemente::Bauen(leinwand_);
-
     rollbereich_->setFrameShape(QFrame::NoFrame);
     rollbereich_->setFocusPolicy(Qt::NoFocus); // the keys belong to the game, not to scrolling
     rollbereich_->setWidgetResizable(true);
     rollbereich_->setWidget(leinwand_);
     FarbeSetzen(rollbereich_->viewport(), clNavy);
+    FarbeSetzen(leinwand_, clNavy);
+    c = Steuerelemente::Bauen(leinwand_);
 
     // Outer size 733 x 518 with a classic Windows frame (4-pixel borders, 19-pixel caption)
     // leaves a client area of 725 x 491; the window manager adds its own frame around it.
