@@ -1,0 +1,273 @@
+#include "game/Bauplan.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <map>
+#include <optional>
+#include <queue>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace quirlan {
+namespace {
+
+struct Fall {
+    const char* aufgabe;
+    int aktionen;
+    int tausche;
+};
+
+void PruefeBauplan(const Fall& f) {
+    SCOPED_TRACE(f.aufgabe);
+    const auto plan = BauplanFinden(f.aufgabe);
+    ASSERT_TRUE(plan.has_value());
+    EXPECT_EQ(Nachspielen(*plan).Mem0.Text, f.aufgabe);
+    EXPECT_EQ(static_cast<int>(plan->size()), f.aktionen);
+    EXPECT_EQ(AnzahlTausche(*plan), f.tausche);
+}
+
+// Every bracketing example is rebuilt from its text alone, with as many actions as its own build.
+TEST(BauplanFinden, RebuildsTheBracketingExamples) {
+    const Fall faelle[] = {
+        {"a + b", 3, 0},           {"( ( -3 ) + 7 ) * 5", 6, 0},
+        {"( -3 ) + 7 * 5", 6, 0},  {"a ^ b ^ c", 5, 0},
+        {"a ^ ( b ^ c )", 5, 0},   {"a : ( b * c )", 5, 0},
+        {"a * b : c", 5, 0},       {"a - ( b + c )", 5, 0},
+        {"a + b - c", 5, 0},       {"a - b - c", 5, 0},
+        {"( a + b ) ^ 2", 5, 0},   {"( a : b ) ^ c", 5, 0},
+        {"( -a ) * ( -b )", 5, 0}, {"-( -x )", 3, 0},
+        {"-( a + b )", 4, 0},
+    };
+    for (const Fall& f : faelle) {
+        PruefeBauplan(f);
+    }
+}
+
+// The generator's worked tasks; the power task needs its one exchange and no more.
+TEST(BauplanFinden, RebuildsTheGeneratorsWorkedTasks) {
+    const Fall faelle[] = {
+        {"a + b * c", 5, 0},  {"( a + b ) * 5", 5, 0}, {"a + 5", 3, 0},         {"k + 57", 3, 0},
+        {"( -3 ) * x", 4, 0}, {"( -k ) - 0", 4, 0},    {"a + b * c ^ d", 8, 1},
+    };
+    for (const Fall& f : faelle) {
+        PruefeBauplan(f);
+    }
+}
+
+// Texts beyond the generator: long chains, several readings, operands as the pupil may type them,
+// and terms that need exchanges of every kind of depth.
+TEST(BauplanFinden, RebuildsOtherBuildableTexts) {
+    const Fall faelle[] = {
+        {"x", 1, 0},
+        {"-0", 2, 0},
+        {"-( -( -x ) )", 4, 0},
+        {"ab12 * 3,5 - 1.000 : Z", 7, 0},
+        {"a + b + c + d + e + f + g + h + i", 17, 0},
+        {"a * b : c * d : e", 9, 0},
+        {"a ^ ( b ^ ( c ^ d ) )", 8, 1},
+        {"( a + b ) * ( c + d )", 7, 0},
+        {"a - ( b - ( c - d ) )", 8, 1},
+        {"a + b * c ^ ( -d )", 9, 1},
+        {"( a + b ) * ( c + d ) : ( ( e + f ) * ( g + h ) )", 17, 2},
+    };
+    for (const Fall& f : faelle) {
+        PruefeBauplan(f);
+    }
+}
+
+// Brackets, spaces and minus signs that no operation writes; and a term that needs four slots.
+TEST(BauplanFinden, ReportsTextsThatNoBuildMakes) {
+    const char* const faelle[] = {
+        "",
+        "a + ( b )",
+        "( a + b )",
+        "( a )",
+        "a +  b",
+        " a + b",
+        "a + b ",
+        "a+b",
+        "a + b +",
+        "+ a",
+        "a b",
+        "a - -b",
+        "-( a )",
+        "--a",
+        "a * ( b * c )",
+        "( a - b ) + c",
+        "a ^ b ^ ( c )",
+        "a + ( b + c",
+        "a + b )",
+        "a_b + c",
+        "7a + 1",
+        "a / b",
+        "( a + b ) * ( c + d ) + ( e + f ) * ( g + h )",
+    };
+    for (const char* aufgabe : faelle) {
+        SCOPED_TRACE(aufgabe);
+        EXPECT_FALSE(BauplanFinden(aufgabe).has_value());
+    }
+}
+
+// A plain search on the real stack, for comparison: every action the window offers, every slot
+// text a piece of the task, cheapest first. Slow, but it shares nothing with the planner.
+std::pair<int, int> Kosten(const Bauplan& plan) {
+    return {AnzahlTausche(plan), static_cast<int>(plan.size())};
+}
+
+std::optional<std::pair<int, int>> KostenDurchSuche(const std::string& aufgabe) {
+    std::set<std::string> operanden;
+    std::string teil;
+    for (const char c : aufgabe + " ") {
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == ',' || c == '.') {
+            teil += c;
+        } else if (!teil.empty()) {
+            operanden.insert(teil);
+            teil.clear();
+        }
+    }
+    std::vector<Schritt> schritte;
+    for (const std::string& o : operanden) {
+        schritte.push_back(*Eintippen(o));
+    }
+    for (const Aktion a : {Aktion::Gegenzahl, Aktion::Summe, Aktion::Differenz, Aktion::Produkt,
+                           Aktion::Quotient, Aktion::Potenz, Aktion::TauschTermSpeicher1,
+                           Aktion::TauschSpeicher1Speicher2, Aktion::TauschTermSpeicher2}) {
+        schritte.push_back({a, {}});
+    }
+
+    using Stand = std::tuple<std::string, char, std::string, char, std::string, char>;
+    using Wert = std::pair<int, int>;
+    const auto stand = [](const TermStapel& s) {
+        return Stand{s.Mem0.Text, s.Mem0.Op, s.Mem1.Text, s.Mem1.Op, s.Mem2.Text, s.Mem2.Op};
+    };
+    const auto teilDerAufgabe = [&](const TermStapel& s) {
+        return aufgabe.find(s.Mem0.Text) != std::string::npos &&
+               aufgabe.find(s.Mem1.Text) != std::string::npos &&
+               aufgabe.find(s.Mem2.Text) != std::string::npos;
+    };
+    std::vector<TermStapel> staende{TermStapel{}};
+    std::map<Stand, Wert> beste{{stand(staende[0]), {0, 0}}};
+    std::priority_queue<std::pair<Wert, std::size_t>, std::vector<std::pair<Wert, std::size_t>>,
+                        std::greater<>>
+        offen;
+    offen.push({{0, 0}, 0});
+    while (!offen.empty()) {
+        const auto [kosten, nr] = offen.top();
+        offen.pop();
+        const TermStapel stapel = staende[nr];
+        if (beste[stand(stapel)] < kosten) {
+            continue;
+        }
+        if (stapel.Mem0.Text == aufgabe) {
+            return kosten;
+        }
+        const bool voll0 = !stapel.Mem0.IsEmpty();
+        const bool voll1 = !stapel.Mem1.IsEmpty();
+        const bool voll2 = !stapel.Mem2.IsEmpty();
+        for (const Schritt& schritt : schritte) {
+            // Which actions the window offers in this state.
+            const int a = static_cast<int>(schritt.art);
+            if ((a == 0 && !voll0) || (a >= 3 && a <= 7 && !(voll0 && voll1)) ||
+                (a == 8 && !(voll0 || voll1)) || (a == 9 && !(voll1 || voll2)) ||
+                (a == 10 && !(voll0 || voll2))) {
+                continue;
+            }
+            TermStapel weiter = stapel;
+            Ausfuehren(weiter, schritt);
+            if (!teilDerAufgabe(weiter)) {
+                continue;
+            }
+            const Wert neu{kosten.first + (IstTausch(schritt.art) ? 1 : 0), kosten.second + 1};
+            const auto [it, neuerStand] = beste.try_emplace(stand(weiter), neu);
+            if (neuerStand || neu < it->second) {
+                it->second = neu;
+                staende.push_back(weiter);
+                offen.push({neu, staende.size() - 1});
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The planner's plans cost exactly what a plain search over the real stack finds cheapest.
+TEST(BauplanFinden, CostsWhatAPlainSearchFinds) {
+    const char* const faelle[] = {
+        "a + b * c ^ d",   "a - ( b - ( c - d ) )", "a * b : c",
+        "( -a ) * ( -b )", "a : ( b * c ) ^ d",     "a ^ ( b : c ) * d",
+        "-( a + b ) * c",  "a - b ^ ( -c )",        "( a + b ) * ( c - d )",
+        "a + a",           "a : ( b : ( c : d ) )", "a ^ ( b * c ^ d )",
+    };
+    for (const char* aufgabe : faelle) {
+        SCOPED_TRACE(aufgabe);
+        const auto plan = BauplanFinden(aufgabe);
+        const auto kosten = KostenDurchSuche(aufgabe);
+        ASSERT_EQ(plan.has_value(), kosten.has_value());
+        if (plan) {
+            EXPECT_EQ(Kosten(*plan), *kosten);
+        }
+    }
+}
+
+// The window's names of the steps, and the action numbers of its buttons.
+TEST(Bauplan, NamesStepsAsTheWindowShowsThem) {
+    struct Name {
+        Schritt schritt;
+        int nummer;
+        std::vector<std::string> fenster;
+    };
+    const Name faelle[] = {
+        {{Aktion::VariableUebernehmen, "a"}, 1, {"Variable eintippen: a", "Variable übernehmen"}},
+        {{Aktion::ZahlUebernehmen, "57"}, 2, {"positive Zahl eintippen: 57", "Zahl übernehmen"}},
+        {{Aktion::Gegenzahl, {}}, 0, {"Gegenzahl"}},
+        {{Aktion::Summe, {}}, 3, {"Summe"}},
+        {{Aktion::Differenz, {}}, 4, {"Differenz"}},
+        {{Aktion::Produkt, {}}, 5, {"Produkt"}},
+        {{Aktion::Quotient, {}}, 6, {"Quotient"}},
+        {{Aktion::Potenz, {}}, 7, {"Potenz"}},
+        {{Aktion::TauschTermSpeicher1, {}}, 8, {"Term <-> Speicher 1"}},
+        {{Aktion::TauschSpeicher1Speicher2, {}}, 9, {"Speicher 1 <-> Speicher 2"}},
+        {{Aktion::TauschTermSpeicher2, {}}, 10, {"Term <-> Speicher 2"}},
+    };
+    for (const Name& f : faelle) {
+        SCOPED_TRACE(f.fenster.front());
+        EXPECT_EQ(static_cast<int>(f.schritt.art), f.nummer);
+        EXPECT_EQ(Fensterschritte(f.schritt), f.fenster);
+    }
+    EXPECT_EQ(Bezeichnung({Aktion::VariableUebernehmen, "x"}),
+              "Variable eintippen: x, Variable übernehmen");
+    EXPECT_EQ(Bezeichnung({Aktion::Summe, {}}), "Summe");
+}
+
+// A typed operand is taken over as a variable or a number, or not at all, as the window checks.
+TEST(Bauplan, TypesOperandsAsTheWindowAcceptsThem) {
+    const std::pair<const char*, std::optional<Aktion>> faelle[] = {
+        {"a", Aktion::VariableUebernehmen},
+        {"ab12", Aktion::VariableUebernehmen},
+        {"X", Aktion::VariableUebernehmen},
+        {"007", Aktion::ZahlUebernehmen},
+        {"3,5", Aktion::ZahlUebernehmen},
+        {"2..,", Aktion::ZahlUebernehmen},
+        {"", std::nullopt},
+        {"1a", std::nullopt},
+        {"a b", std::nullopt},
+        {"-3", std::nullopt},
+        {",5", std::nullopt},
+        {"a_b", std::nullopt},
+    };
+    for (const auto& [text, art] : faelle) {
+        SCOPED_TRACE(text);
+        const auto schritt = Eintippen(text);
+        ASSERT_EQ(schritt.has_value(), art.has_value());
+        if (schritt) {
+            EXPECT_EQ(schritt->art, *art);
+            EXPECT_EQ(schritt->operand, text);
+        }
+    }
+}
+
+} // namespace
+} // namespace quirlan
