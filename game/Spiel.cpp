@@ -29,23 +29,22 @@ int LevelAus(int punkte) {
 }
 
 std::string PokalText(int punkte) {
-    constexpr char CR = '\r';
-    constexpr std::size_t Zeilen = 9;
+    constexpr std::size_t Mindestlaenge = 17; // nine lines, the last without its CR
     const int k = punkte / 25;
-    std::string s;
+    std::string pokale;
     if (k == 1) {
-        s = "%";
+        pokale = "%";
     } else {
         for (int i = 0; i < k; ++i) {
-            s += '%';
-            s += CR;
+            pokale += "%\r";
         }
     }
     // Blank lines on top keep the lowest cup on the ninth line.
-    while (s.size() < 2 * Zeilen - 1) {
-        s.insert(0, std::string{' ', CR});
+    std::string s;
+    while (s.size() + pokale.size() < Mindestlaenge) {
+        s += " \r";
     }
-    return s;
+    return s + pokale;
 }
 
 void Spiel::Abzug(Faktor faktor) {
