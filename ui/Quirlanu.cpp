@@ -7,8 +7,9 @@
 
 using namespace quirlan;
 
-TQuirlanF::TQuirlanF(QWidget* parent)
-    : QWidget(parent), rollbereich_(new QScrollArea(this)), leinwand_(new QWidget) {
+TQuirlanF::TQuirlanF(std::unique_ptr<Zufallsquelle> zufall, QWidget* parent)
+    : QWidget(parent), rollbereich_(new QScrollArea(this)), leinwand_(new QWidget),
+      zufall_(std::move(zufall)) {
     setWindowTitle(QStringLiteral("Quirlan"));
     setWindowIcon(Programmsymbol());
     setFont(Schrift(Familie::System, 13, Stil::Normal));
@@ -28,6 +29,8 @@ TQuirlanF::TQuirlanF(QWidget* parent)
     // leaves a client area of 725 x 491; the window manager adds its own frame around it.
     move(31, 34);
     resize(725, 491);
+
+    Verbinden();
 
     // The window itself holds the keyboard focus at start, not its first control.
     setFocus();

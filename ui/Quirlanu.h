@@ -2,26 +2,90 @@
 
 #include "Steuerelemente.h"
 
+#include "game/Spiel.h"
+#include "game/Zufall.h"
+#include "term/TermStapel.h"
+
 #include <QWidget>
 
+#include <memory>
+#include <string_view>
+
+class QRadioButton;
 class QScrollArea;
 
-// The game's single window.
+// The game's single window. It owns the term stack and the game state for the whole run.
 class TQuirlanF : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TQuirlanF(QWidget* parent = nullptr);
+    // Tests pass a source with fixed draws; the game draws from the clock.
+    explicit TQuirlanF(
+        std::unique_ptr<quirlan::Zufallsquelle> zufall = std::make_unique<quirlan::UhrZufall>(),
+        QWidget* parent = nullptr);
 
     [[nodiscard]] const quirlan::Steuerelemente& Elemente() const { return c; }
     // The fixed-size area that carries every control; it scrolls inside the window.
     [[nodiscard]] QWidget* Leinwand() const { return leinwand_; }
 
 protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* ziel, QEvent* e) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Game flow
+    void FormActivate();
+    void AufgabeBBClick();
+    void CheckBBClick();
+    void SpielEnde();
+    void DokuMClick();
+    void EndeBBClick();
+
+    // Actions and default buttons
+    void AktionenSetzen(bool frei);
+    void AktionAbschliessen();
+    void NachVerknuepfen();
+    void StandZeigen();
+    void StapelZeigen();
+    void Verknuepfen(quirlan::Rechenart art);
+    void Tauschen(quirlan::Paar paar);
+    void AktionsRB0Click();
+    void AktionsRB3Click();
+    void AktionsRB4Click();
+    void AktionsRB5Click();
+    void AktionsRB6Click();
+    void AktionsRB7Click();
+    void AktionsRB8Click();
+    void AktionsRB9Click();
+    void AktionsRB10Click();
+    void AktionsRB11Click();
+    void ClearBBClick();
+
+    // Operand input
+    void VarBClick();
+    void ZahlBClick();
+    void AktionsRB1Click();
+    void AktionsRB2Click();
+    void EingabeZeigen();
+    void EingabeOeffnen(const QColor& farbe, int feldOben, int meldungOben);
+    void EingabeUebernehmen(QRadioButton* aktion, bool (*gueltig)(std::string_view));
+    void EingabeAblegen();
+    void EingabeSchliessen();
+
+    // Wiring and focus
+    void Verbinden();
+    void FokusZumFenster();
+    void FokusAbgeben(QWidget* w);
+    void Freigeben(QWidget* w, bool an);
+    void Zeigen(QWidget* w, bool an);
+
     QScrollArea* rollbereich_;
     QWidget* leinwand_;
     quirlan::Steuerelemente c;
+
+    quirlan::TermStapel Stapel;
+    quirlan::Spiel Spiel;
+    std::unique_ptr<quirlan::Zufallsquelle> zufall_;
+    bool gestartet_ = false;
 };

@@ -120,10 +120,13 @@ private slots:
 
 private:
     std::unique_ptr<TQuirlanF> fenster_;
+    // A window as built, never shown: the game starts only when a window first becomes active.
+    std::unique_ptr<TQuirlanF> entwurf_;
 };
 
 void FensterTest::initTestCase() {
     vorigerHandler = qInstallMessageHandler(Mitschreiben);
+    entwurf_ = std::make_unique<TQuirlanF>();
     fenster_ = std::make_unique<TQuirlanF>();
     fenster_->show();
     QVERIFY(QTest::qWaitForWindowExposed(fenster_.get()));
@@ -132,6 +135,7 @@ void FensterTest::initTestCase() {
 
 void FensterTest::cleanupTestCase() {
     fenster_.reset();
+    entwurf_.reset();
     qInstallMessageHandler(vorigerHandler);
 }
 
@@ -271,7 +275,7 @@ void FensterTest::steuerelement() {
     QFETCH(bool, aktiv);
 
     const QString name = QString::fromLatin1(QTest::currentDataTag());
-    auto* w = fenster_->findChild<QWidget*>(name);
+    auto* w = entwurf_->findChild<QWidget*>(name);
     QVERIFY2(w, qPrintable(name));
 
     QPalette::ColorRole hintergrund = QPalette::Window;
@@ -336,7 +340,7 @@ void FensterTest::steuerelement() {
     QCOMPARE(istText, text);
 
     QWidget* sollEltern =
-        eltern.isEmpty() ? fenster_->Leinwand() : fenster_->findChild<QWidget*>(eltern);
+        eltern.isEmpty() ? entwurf_->Leinwand() : entwurf_->findChild<QWidget*>(eltern);
     QCOMPARE(w->parentWidget(), sollEltern);
     QCOMPARE(w->geometry(), lage);
     QCOMPARE(!w->isHidden(), sichtbar);
@@ -349,7 +353,7 @@ void FensterTest::steuerelement() {
         QVERIFY(!w->autoFillBackground());
     }
     const QColor sollSchrift =
-        schriftfarbe.isValid() ? schriftfarbe : fenster_->palette().color(schrift);
+        schriftfarbe.isValid() ? schriftfarbe : entwurf_->palette().color(schrift);
     QCOMPARE(w->palette().color(QPalette::Active, schrift), sollSchrift);
 
     QCOMPARE(w->font().family(), familie);
@@ -408,7 +412,7 @@ void FensterTest::knoepfeMitMarkeUndGlyph() {
         {"DokuB", true, false, false},
     };
     for (const Fall& fall : faelle) {
-        auto* knopf = fenster_->findChild<QPushButton*>(QString::fromLatin1(fall.name));
+        auto* knopf = entwurf_->findChild<QPushButton*>(QString::fromLatin1(fall.name));
         QVERIFY2(knopf, fall.name);
         QVERIFY2(knopf->isDefault() == fall.vorgabe, fall.name);
         QVERIFY2(!knopf->autoDefault(), fall.name);

@@ -1,0 +1,107 @@
+// The course of a game: start with the help in front, new task, comparison, end panel.
+#include "Quirlanu.h"
+
+#include "Bausteine.h"
+
+#include "game/AufgabeErzeugen.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+bool TQuirlanF::event(QEvent* e) {
+    // The game starts when the window first becomes active, not when it is built.
+    if (e->type() == QEvent::WindowActivate && !gestartet_) {
+        gestartet_ = true;
+        FormActivate();
+    }
+    return QWidget::event(e);
+}
+
+bool TQuirlanF::eventFilter(QObject* ziel, QEvent* e) {
+    if (ziel == c.DokuM->viewport() && e->type() == QEvent::MouseButtonRelease) {
+        DokuMClick();
+    }
+    return QWidget::eventFilter(ziel, e);
+}
+
+void TQuirlanF::FormActivate() {
+    Stapel = {};
+    StapelZeigen();
+    c.PunkteL->setText(QStringLiteral("0"));
+    c.LevelL->setText(QStringLiteral("0"));
+    c.EingabeMeldungL->clear();
+    Zeigen(c.EingabeE, false);
+    Freigeben(c.AktionsRB1, false);
+    Freigeben(c.AktionsRB2, false);
+    AktionenSetzen(false);
+    zufall_->Saeen();
+    Spiel.Level = 1;
+    Spiel.Punkte = 0;
+    AufgabeBBClick();
+    Freigeben(c.VarB, false);
+    Freigeben(c.ZahlB, false);
+    Freigeben(c.ClearBB, false);
+    c.DokuB->setDefault(true);
+    FokusZumFenster();
+}
+
+void TQuirlanF::AufgabeBBClick() {
+    Freigeben(c.AufgabeBB, false);
+    Freigeben(c.CheckBB, true);
+    Freigeben(c.VarB, false);
+    quirlan::AufgabeErzeugen(Spiel, Stapel, *zufall_);
+    c.AufgabeL->setText(QString::fromStdString(Spiel.Aufgabe));
+    // The emptying that ends the generation is no action of the pupil's and costs nothing.
+    EingabeSchliessen();
+    AktionAbschliessen();
+    c.AufgabeBB->setDefault(false);
+    c.CheckBB->setDefault(false);
+    Freigeben(c.VarB, true);
+    Freigeben(c.ZahlB, true);
+    c.VarB->setDefault(true);
+}
+
+void TQuirlanF::CheckBBClick() {
+    EingabeSchliessen();
+    const bool richtig = Spiel.Bewerten(Stapel.Mem0.Text);
+    quirlan::FarbeSetzen(c.SignalL, QColor(richtig ? quirlan::clLime : quirlan::clRed));
+    c.SignalL->setText(richtig ? QStringLiteral("ja!") : QStringLiteral("nein!"));
+    if (Spiel.Gewonnen()) {
+        SpielEnde();
+    }
+    StandZeigen();
+    // A won game takes no new task: Enter then reaches "Programm-Ende".
+    if (!Spiel.Gewonnen()) {
+        Freigeben(c.AufgabeBB, true);
+        c.AufgabeBB->setDefault(true);
+    }
+    Freigeben(c.CheckBB, false);
+    AktionenSetzen(false);
+    Freigeben(c.VarB, false);
+    Freigeben(c.ZahlB, false);
+}
+
+void TQuirlanF::SpielEnde() {
+    Freigeben(c.VarB, false);
+    Freigeben(c.ZahlB, false);
+    Zeigen(c.ExitP, true);
+    c.ExitL->setText(
+        QStringLiteral("\rPuh, es ist genug!\r\rIch gebs auf!\r\rDu hast mich geschafft!"));
+    c.EndeBB->setDefault(true);
+}
+
+void TQuirlanF::DokuMClick() {
+    const bool offen = !c.DokuP->isHidden();
+    Freigeben(c.VarB, offen);
+    Freigeben(c.ZahlB, offen);
+    Freigeben(c.ClearBB, offen);
+    Zeigen(c.DokuP, !offen);
+}
+
+void TQuirlanF::EndeBBClick() {
+    close();
+}

@@ -1,0 +1,154 @@
+#include "TastenRegel.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace {
+
+bool Enthalten(const auto& liste, const QWidget* w) {
+    return std::find(liste.begin(), liste.end(), w) != liste.end();
+}
+
+// The accelerator letter of a caption: the character after a single "&", upper-cased.
+QChar Kurzbuchstabe(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == u'&') {
+            if (text[i + 1] != u'&') {
+                return text[i + 1].toUpper();
+            }
+            ++i;
+        }
+    }
+    return {};
+}
+
+QChar Buchstabe(const QKeyEvent& e) {
+    return QChar(u'A' + (e.key() - Qt::Key_A));
+}
+
+} // namespace
+
+TastenRegel::TastenRegel(Aufbau aufbau, QObject* parent) : QObject(parent), a_(std::move(aufbau)) {
+    qApp->installEventFilter(this);
+}
+
+bool TastenRegel::KannFokusNehmen(const QWidget* w) {
+    return w != nullptr && w->isVisible() && w->isEnabled();
+}
+
+TastenRegel::Taste TastenRegel::Einordnen(const QKeyEvent& e, const QWidget* fokus) const {
+    const Qt::KeyboardModifiers mods = e.modifiers() & ~Qt::KeypadModifier;
+    const int key = e.key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && mods == Qt::NoModifier) {
+        return fokus == a_.eigeneTasten ? Taste::Keine : Taste::Enter;
+    }
+    if (key == Qt::Key_Escape && mods == Qt::NoModifier) {
+        return fokus == a_.eigeneTasten ? Taste::Keine : Taste::Escape;
+    }
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        const bool mitAlt =
+            mods == Qt::AltModifier || mods == (Qt::AltModifier | Qt::ShiftModifier);
+        const bool allein =
+            (mods & ~Qt::ShiftModifier) == Qt::NoModifier && !Enthalten(a_.texteingaben, fokus);
+        // Every accelerator letter is claimed, even while its control is unavailable.
+        const bool bekannt =
+            std::any_of(a_.kurztasten.begin(), a_.kurztasten.end(), [&](const QAbstractButton* b) {
+                return Kurzbuchstabe(b->text()) == Buchstabe(e);
+            });
+        return (mitAlt || allein) && bekannt ? Taste::Kurztaste : Taste::Keine;
+    }
+    if ((key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right) &&
+        mods == Qt::NoModifier && Enthalten(a_.pfeilfolge, fokus)) {
+        return Taste::Pfeil;
+    }
+    return Taste::Keine;
+}
+
+QAbstractButton* TastenRegel::KurztasteFuer(const QKeyEvent& e) const {
+    for (QAbstractButton* b : a_.kurztasten) {
+        if (Kurzbuchstabe(b->text()) == Buchstabe(e) && KannFokusNehmen(b)) {
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+bool TastenRegel::eventFilter(QObject* ziel, QEvent* ereignis) {
+    const QEvent::Type typ = ereignis->type();
+    if (typ != QEvent::KeyPress && typ != QEvent::ShortcutOverride) {
+        return false;
+    }
+    auto* w = qobject_cast<QWidget*>(ziel);
+    if (w == nullptr || w->window() != a_.fenster) {
+        return false;
+    }
+    auto* e = static_cast<QKeyEvent*>(ereignis);
+    QWidget* fokus = QApplication::focusWidget();
+    const Taste taste = Einordnen(*e, fokus);
+    if (taste == Taste::Keine) {
+        return false;
+    }
+    if (typ == QEvent::ShortcutOverride) {
+        // Claim the key so that no Qt shortcut fires; the key press then comes to us.
+        e->accept();
+        return true;
+    }
+    switch (taste) {
+    case Taste::Enter:
+        EnterDruecken(fokus);
+        break;
+    case Taste::Escape:
+        if (KannFokusNehmen(a_.abbrechen)) {
+            a_.abbrechen->click();
+        }
+        break;
+    case Taste::Kurztaste:
+        if (QAbstractButton* b = KurztasteFuer(*e)) {
+            if (qobject_cast<QRadioButton*>(b) != nullptr) {
+                b->setFocus(Qt::ShortcutFocusReason);
+            }
+            b->click();
+        }
+        break;
+    case Taste::Pfeil:
+        PfeilDruecken(*e, fokus);
+        break;
+    case Taste::Keine:
+        break;
+    }
+    return true;
+}
+
+void TastenRegel::EnterDruecken(QWidget* fokus) {
+    if (auto* knopf = qobject_cast<QPushButton*>(fokus)) {
+        knopf->click();
+        return;
+    }
+    for (QPushButton* b : a_.suchfolge) {
+        if (b->isDefault() && KannFokusNehmen(b)) {
+            b->click();
+            return;
+        }
+    }
+}
+
+void TastenRegel::PfeilDruecken(const QKeyEvent& e, QWidget* fokus) {
+    const bool vor = e.key() == Qt::Key_Down || e.key() == Qt::Key_Right;
+    const auto n = static_cast<std::ptrdiff_t>(a_.pfeilfolge.size());
+    const auto start =
+        std::find(a_.pfeilfolge.begin(), a_.pfeilfolge.end(), fokus) - a_.pfeilfolge.begin();
+    for (std::ptrdiff_t schritt = 1; schritt < n; ++schritt) {
+        const std::ptrdiff_t i = ((start + (vor ? schritt : -schritt)) % n + n) % n;
+        QWidget* kandidat = a_.pfeilfolge[static_cast<std::size_t>(i)];
+        if (KannFokusNehmen(kandidat)) {
+            kandidat->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+
+#include <vector>
+
+class QAbstractButton;
+class QKeyEvent;
+class QPushButton;
+class QWidget;
+
+// The window's keyboard rule, as pupils know it from classic desktop forms:
+// - Enter clicks the focused push button, or else the first push button in creation order that
+//   is marked default (QPushButton::isDefault) and could take the focus.
+// - Escape clicks the cancel button.
+// - Alt+letter anywhere, or the letter alone outside text fields, acts on the control with that
+//   accelerator letter: a push button is clicked, a radio button gets the focus and is checked.
+// - Arrow keys move the focus between the controls of the arrow panel and run nothing.
+// Qt's own mnemonic shortcuts are held back, so every key has exactly one effect.
+class TastenRegel : public QObject {
+public:
+    struct Aufbau {
+        QWidget* fenster = nullptr;
+        std::vector<QPushButton*> suchfolge;      // push buttons in creation order
+        QPushButton* abbrechen = nullptr;         // clicked by Escape
+        QWidget* eigeneTasten = nullptr;          // keeps Enter and Escape for itself
+        std::vector<QWidget*> texteingaben;       // a letter alone is typed here
+        std::vector<QAbstractButton*> kurztasten; // controls with accelerators, creation order
+        std::vector<QWidget*> pfeilfolge;         // arrow keys cycle through these
+    };
+
+    TastenRegel(Aufbau aufbau, QObject* parent);
+
+    // True when w and all its parents are visible and enabled, covered or not.
+    static bool KannFokusNehmen(const QWidget* w);
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+
+private:
+    enum class Taste { Keine, Enter, Escape, Kurztaste, Pfeil };
+
+    [[nodiscard]] Taste Einordnen(const QKeyEvent& e, const QWidget* fokus) const;
+    [[nodiscard]] QAbstractButton* KurztasteFuer(const QKeyEvent& e) const;
+    void EnterDruecken(QWidget* fokus);
+    void PfeilDruecken(const QKeyEvent& e, QWidget* fokus);
+
+    Aufbau a_;
+};

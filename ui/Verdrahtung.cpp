@@ -1,0 +1,92 @@
+// Binds the controls to their handlers and keeps the keyboard focus where pupils expect it.
+#include "Quirlanu.h"
+
+#include "Bausteine.h"
+
+#include "TastenRegel.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <limits>
+
+void TQuirlanF::Verbinden() {
+    connect(c.AufgabeBB, &QPushButton::clicked, this, &TQuirlanF::AufgabeBBClick);
+    connect(c.CheckBB, &QPushButton::clicked, this, &TQuirlanF::CheckBBClick);
+    connect(c.VarB, &QPushButton::clicked, this, &TQuirlanF::VarBClick);
+    connect(c.ZahlB, &QPushButton::clicked, this, &TQuirlanF::ZahlBClick);
+    connect(c.ClearBB, &QPushButton::clicked, this, &TQuirlanF::ClearBBClick);
+    connect(c.EndeBB, &QPushButton::clicked, this, &TQuirlanF::EndeBBClick);
+    connect(c.DokuB, &QPushButton::clicked, this, &TQuirlanF::DokuMClick);
+    c.DokuM->viewport()->installEventFilter(this);
+
+    // The action radio buttons act as push buttons: becoming checked by any means (mouse, Space,
+    // accelerator, assistive technology) runs the action once, and every action unchecks them
+    // all again, which an auto-exclusive radio button would refuse.
+    using Handler = void (TQuirlanF::*)();
+    static constexpr Handler handler[12] = {
+        &TQuirlanF::AktionsRB0Click, &TQuirlanF::AktionsRB1Click,  &TQuirlanF::AktionsRB2Click,
+        &TQuirlanF::AktionsRB3Click, &TQuirlanF::AktionsRB4Click,  &TQuirlanF::AktionsRB5Click,
+        &TQuirlanF::AktionsRB6Click, &TQuirlanF::AktionsRB7Click,  &TQuirlanF::AktionsRB8Click,
+        &TQuirlanF::AktionsRB9Click, &TQuirlanF::AktionsRB10Click, &TQuirlanF::AktionsRB11Click,
+    };
+    for (std::size_t i = 0; i < c.AktionsRB.size(); ++i) {
+        QRadioButton* rb = c.AktionsRB[i];
+        rb->setAutoExclusive(false);
+        connect(rb, &QRadioButton::toggled, this, [this, i](bool an) {
+            if (an) {
+                (this->*handler[i])();
+            }
+        });
+    }
+
+    // Long operands are checked and pushed whole, never cut at Qt's default limit.
+    c.EingabeE->setMaxLength(std::numeric_limits<int>::max());
+
+    std::vector<QWidget*> pfeilfolge(c.AktionsRB.begin(), c.AktionsRB.end());
+    // Arrow keys follow the panel's tab order: "Variable übernehmen" ... "Letzte Aktion
+    // widerrufen", then "Gegenzahl".
+    std::rotate(pfeilfolge.begin(), pfeilfolge.begin() + 1, pfeilfolge.end());
+    new TastenRegel(
+        {
+            .fenster = this,
+            .suchfolge = {c.AufgabeBB, c.CheckBB, c.ZahlB, c.VarB, c.ClearBB, c.EndeBB, c.DokuB},
+            .abbrechen = c.ClearBB,
+            .eigeneTasten = c.DokuM,
+            .texteingaben = {c.EingabeE, c.DokuM},
+            .kurztasten = {c.AufgabeBB, c.CheckBB, c.ZahlB, c.VarB, c.AktionsRB3, c.AktionsRB4,
+                           c.AktionsRB5, c.AktionsRB6, c.AktionsRB7, c.AktionsRB0},
+            .pfeilfolge = pfeilfolge,
+        },
+        this);
+}
+
+void TQuirlanF::FokusZumFenster() {
+    setFocus(Qt::OtherFocusReason);
+}
+
+// Qt hands the focus of a control that is disabled or hidden on to the next control, where a
+// following Enter would act on it; here the window itself takes the focus back instead.
+void TQuirlanF::FokusAbgeben(QWidget* w) {
+    QWidget* fokus = QApplication::focusWidget();
+    if (fokus != nullptr && (fokus == w || w->isAncestorOf(fokus))) {
+        FokusZumFenster();
+    }
+}
+
+void TQuirlanF::Freigeben(QWidget* w, bool an) {
+    if (!an) {
+        FokusAbgeben(w);
+    }
+    w->setEnabled(an);
+}
+
+void TQuirlanF::Zeigen(QWidget* w, bool an) {
+    if (!an) {
+        FokusAbgeben(w);
+    }
+    w->setVisible(an);
+}
