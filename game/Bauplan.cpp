@@ -11,7 +11,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <queue>
 #include <utility>
 
 namespace quirlan {
@@ -161,6 +160,7 @@ bool LexemAnhaengen(std::vector<Lexem>& lexeme, std::string_view token, std::siz
 
 std::optional<std::vector<Lexem>> Zerlegen(std::string_view text) {
     std::vector<Lexem> lexeme;
+    lexeme.reserve(text.size() / 2 + 2);
     std::size_t von = 0;
     while (true) {
         const std::size_t leer = text.find(' ', von);
@@ -202,7 +202,10 @@ class Zerlegung {
 public:
     Zerlegung(std::string_view text, std::vector<Lexem> lexeme)
         : text_(text), lexeme_(std::move(lexeme)), l_(static_cast<int>(lexeme_.size())),
-          ersterKnoten_(static_cast<std::size_t>((l_ + 1) * (l_ + 1)), -1) {}
+          ersterKnoten_(static_cast<std::size_t>((l_ + 1) * (l_ + 1)), -1) {
+        knoten_.reserve(static_cast<std::size_t>(2 * l_));
+        ableitungen_.reserve(static_cast<std::size_t>(2 * l_));
+    }
 
     bool Aufbauen();
 
@@ -516,11 +519,13 @@ private:
     std::vector<Ableitung> verbindungen_;
     std::vector<Eintrag> eintraege_;
     Zustandsindex index_;
-    std::priority_queue<Offen> offen_;
+    std::vector<Offen> offen_; // a heap, the cheapest on top
     int nummer_ = 0;
 };
 
 Suche::Suche(const Zerlegung& z) : z_(z), knoten_(z.Knotenliste()) {
+    eintraege_.reserve(256);
+    offen_.reserve(512);
     const int n = static_cast<int>(knoten_.size());
     negiert_.assign(static_cast<std::size_t>(n), -1);
     verbindungBeginn_.assign(static_cast<std::size_t>(n) + 1, 0);
@@ -653,8 +658,9 @@ void Suche::Weiter(int von, const Slots& s, Aktion aktion, int operand) {
 
 void Suche::Einreihen(int eintrag) {
     const Eintrag& e = eintraege_[eintrag];
-    offen_.push({std::max(e.tausche, mindestTausche_), e.aktionen + Rest(e.slots), e.aktionen,
-                 e.tausche, nummer_++, eintrag});
+    offen_.push_back({std::max(e.tausche, mindestTausche_), e.aktionen + Rest(e.slots), e.aktionen,
+                      e.tausche, nummer_++, eintrag});
+    std::push_heap(offen_.begin(), offen_.end());
 }
 
 std::optional<Bauplan> Suche::Finden() {
@@ -664,8 +670,9 @@ std::optional<Bauplan> Suche::Finden() {
     Einreihen(0);
 
     while (!offen_.empty()) {
-        const Offen o = offen_.top();
-        offen_.pop();
+        std::pop_heap(offen_.begin(), offen_.end());
+        const Offen o = offen_.back();
+        offen_.pop_back();
         Eintrag& eintrag = eintraege_[o.eintrag];
         if (eintrag.fertig || eintrag.tausche != o.tausche || eintrag.aktionen != o.aktionen) {
             continue; // a cheaper way here was found after this one was queued
@@ -676,6 +683,7 @@ std::optional<Bauplan> Suche::Finden() {
 
         if (s[0] >= 0 && knoten_[s[0]].von == 0 && knoten_[s[0]].bis == z_.Laenge()) {
             Bauplan plan;
+            plan.reserve(static_cast<std::size_t>(eintraege_[hier].aktionen));
             for (int e = hier; eintraege_[e].vorher >= 0; e = eintraege_[e].vorher) {
                 const Eintrag& schritt = eintraege_[e];
                 std::string operand;

@@ -1,5 +1,8 @@
 #include "game/Bauplan.h"
 
+#include "game/AufgabeErzeugen.h"
+#include "game/SaatZufall.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -7,6 +10,7 @@
 #include <optional>
 #include <queue>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -211,6 +215,77 @@ TEST(BauplanFinden, CostsWhatAPlainSearchFinds) {
         }
     }
 }
+
+// The points at the bottom of each level: the generator only looks at whether they are 0.
+constexpr int PunkteFuerLevel[] = {0, 1, 21, 42, 84, 147};
+
+// Actions that every build of the text needs: one per operand, negation and operation.
+int Grundaktionen(const std::string& aufgabe) {
+    std::istringstream in(aufgabe);
+    int n = 0;
+    for (std::string t; in >> t;) {
+        if (t.size() > 1 && t.front() == '-') {
+            ++n; // the negation; the rest is an operand or an opening bracket
+            t.erase(0, 1);
+        }
+        n += t != "(" && t != ")";
+    }
+    return n;
+}
+
+// Generated tasks small enough for the plain search cost exactly what it finds.
+TEST(GenerierteAufgaben, CostWhatAPlainSearchFinds) {
+    SaatZufall zufall(7);
+    TermStapel stapel;
+    int verglichen = 0;
+    for (int level = 1; level <= 5; ++level) {
+        for (int i = 0; i < 40; ++i) {
+            Spiel spiel{PunkteFuerLevel[level], level, {}};
+            AufgabeErzeugen(spiel, stapel, zufall);
+            if (Grundaktionen(spiel.Aufgabe) > 9) {
+                continue;
+            }
+            SCOPED_TRACE(spiel.Aufgabe);
+            const auto plan = BauplanFinden(spiel.Aufgabe);
+            ASSERT_TRUE(plan.has_value());
+            EXPECT_EQ(Kosten(*plan), KostenDurchSuche(spiel.Aufgabe));
+            ++verglichen;
+        }
+    }
+    EXPECT_GT(verglichen, 100);
+}
+
+// Every task the generator makes has a build that the real stack replays exactly, with no
+// action beyond operands, negations, operations and its exchanges; below level 4 without an
+// exchange. 20,000 tasks per level.
+class GenerierteAufgabenJeLevel : public ::testing::TestWithParam<int> {};
+
+TEST_P(GenerierteAufgabenJeLevel, AreBuildableOnTheThreeSlots) {
+    const int level = GetParam();
+    SaatZufall zufall(static_cast<std::uint32_t>(level));
+    TermStapel stapel;
+    int mitTausch = 0;
+    for (int i = 0; i < 20000; ++i) {
+        Spiel spiel{PunkteFuerLevel[level], level, {}};
+        AufgabeErzeugen(spiel, stapel, zufall);
+        const auto plan = BauplanFinden(spiel.Aufgabe);
+        ASSERT_TRUE(plan.has_value()) << spiel.Aufgabe;
+        ASSERT_EQ(Nachspielen(*plan).Mem0.Text, spiel.Aufgabe);
+        const int tausche = AnzahlTausche(*plan);
+        ASSERT_EQ(static_cast<int>(plan->size()), Grundaktionen(spiel.Aufgabe) + tausche)
+            << spiel.Aufgabe;
+        if (level < 4) {
+            ASSERT_EQ(tausche, 0) << spiel.Aufgabe;
+        }
+        mitTausch += tausche > 0 ? 1 : 0;
+    }
+    if (level >= 4) {
+        EXPECT_GT(mitTausch, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Level, GenerierteAufgabenJeLevel, ::testing::Range(1, 6),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 // The window's names of the steps, and the action numbers of its buttons.
 TEST(Bauplan, NamesStepsAsTheWindowShowsThem) {
