@@ -392,13 +392,14 @@ std::uint64_t Schluessel(const Slots& s) {
 // A small hash map from state to its entry; the search makes many look-ups and few states.
 class Zustandsindex {
 public:
-    Zustandsindex() : schluessel_(64, Leer), eintrag_(64, -1) {}
+    Zustandsindex()
+        : schluessel_(std::size_t{1} << bits_, Leer), eintrag_(schluessel_.size(), -1) {}
 
     int& operator[](std::uint64_t schluessel) {
         if (2 * (anzahl_ + 1) > schluessel_.size()) {
             Wachsen();
         }
-        std::size_t i = Platz(schluessel);
+        const std::size_t i = Platz(schluessel);
         if (schluessel_[i] == Leer) {
             schluessel_[i] = schluessel;
             ++anzahl_;
@@ -410,8 +411,10 @@ private:
     static constexpr std::uint64_t Leer = ~std::uint64_t{0};
 
     std::size_t Platz(std::uint64_t schluessel) const {
+        // Fibonacci hashing: the top bits of the product spread the packed slot numbers.
+        std::size_t i =
+            static_cast<std::size_t>((schluessel * 0x9E3779B97F4A7C15ULL) >> (64 - bits_));
         const std::size_t maske = schluessel_.size() - 1;
-        std::size_t i = static_cast<std::size_t>(schluessel * 0x9E3779B97F4A7C15ULL >> 20) & maske;
         while (schluessel_[i] != Leer && schluessel_[i] != schluessel) {
             i = (i + 1) & maske;
         }
@@ -419,8 +422,9 @@ private:
     }
 
     void Wachsen() {
-        std::vector<std::uint64_t> alteSchluessel(schluessel_.size() * 2, Leer);
-        std::vector<int> alteEintraege(eintrag_.size() * 2, -1);
+        ++bits_;
+        std::vector<std::uint64_t> alteSchluessel(std::size_t{1} << bits_, Leer);
+        std::vector<int> alteEintraege(alteSchluessel.size(), -1);
         alteSchluessel.swap(schluessel_);
         alteEintraege.swap(eintrag_);
         for (std::size_t j = 0; j < alteSchluessel.size(); ++j) {
@@ -432,6 +436,7 @@ private:
         }
     }
 
+    int bits_ = 6;
     std::vector<std::uint64_t> schluessel_;
     std::vector<int> eintrag_;
     std::size_t anzahl_ = 0;
