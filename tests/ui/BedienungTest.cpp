@@ -64,6 +64,8 @@ class BedienungTest : public QObject {
 private slots:
     void verfuegbarkeit_data();
     void verfuegbarkeit();
+    void beispielTerme_data();
+    void beispielTerme();
     void abzuege();
     void enterFuehrtDurchDenBau();
     void eingabePruefung_data();
@@ -123,6 +125,68 @@ void BedienungTest::verfuegbarkeit() {
     QCOMPARE(s.Stapel(), stapel);
     QVERIFY(AlleUnmarkiert(s));
     QVERIFY(s.c.AktionsRB1->isEnabled() == false && s.c.AktionsRB2->isEnabled() == false);
+}
+
+void BedienungTest::beispielTerme_data() {
+    QTest::addColumn<bool>("maus");
+    QTest::addColumn<QString>("schritte");
+    QTest::addColumn<QString>("term");
+
+    const std::pair<const char*, const char*> beispiele[] = {
+        {"a b +", "a + b"},
+        {"3 neg 7 + 5 *", "( ( -3 ) + 7 ) * 5"},
+        {"3 neg 7 5 * +", "( -3 ) + 7 * 5"},
+        {"a b ^ c ^", "a ^ b ^ c"},
+        {"a b c ^ ^", "a ^ ( b ^ c )"},
+        {"a b c * :", "a : ( b * c )"},
+        {"a b * c :", "a * b : c"},
+        {"a b c : *", "a * b : c"},
+        {"a b c + -", "a - ( b + c )"},
+        {"a b c - +", "a + b - c"},
+        {"a b - c -", "a - b - c"},
+        {"a b + 2 ^", "( a + b ) ^ 2"},
+        {"a b : c ^", "( a : b ) ^ c"},
+        {"a neg b neg *", "( -a ) * ( -b )"},
+        {"x neg neg", "-( -x )"},
+        {"a b + neg", "-( a + b )"},
+    };
+    for (const bool maus : {false, true}) {
+        for (const auto& [schritte, term] : beispiele) {
+            QTest::addRow("%s: %s", maus ? "mouse" : "keyboard", term) << maus << schritte << term;
+        }
+    }
+}
+
+void BedienungTest::beispielTerme() {
+    // Every example term can be built through the window with the keyboard alone (accelerators,
+    // Enter) and with the mouse alone (apart from typing the operands).
+    QFETCH(bool, maus);
+    QFETCH(QString, schritte);
+    QFETCH(QString, term);
+
+    Spielfenster s(Einfach(Var('k'), Summe, Zahl(57)));
+    s.HilfeSchliessen();
+    const QString zeichen = QStringLiteral("+-*:^");
+    for (const QString& wort : schritte.split(QLatin1Char(' '))) {
+        const qsizetype op = wort.size() == 1 ? zeichen.indexOf(wort) : -1;
+        const int aktion = wort == QLatin1String("neg") ? 0 : op >= 0 ? 3 + int(op) : -1;
+        if (aktion >= 0 && maus) {
+            Spielfenster::Klick(s.c.AktionsRB[static_cast<std::size_t>(aktion)]);
+        } else if (aktion >= 0) {
+            s.Taste(static_cast<Qt::Key>(QStringLiteral("GxxSDPQO")[aktion].unicode()));
+        } else if (maus) {
+            const bool zahl = wort[0].isDigit();
+            Spielfenster::Klick(zahl ? s.c.ZahlB : s.c.VarB);
+            s.Tippen(wort);
+            Spielfenster::Klick(zahl ? s.c.AktionsRB2 : s.c.AktionsRB1);
+        } else {
+            s.Taste(wort[0].isDigit() ? Qt::Key_Z : Qt::Key_V, Qt::AltModifier);
+            s.Tippen(wort);
+            s.Taste(Qt::Key_Return);
+        }
+    }
+    QCOMPARE(s.c.Mem0L->text(), term);
+    QCOMPARE(s.Punkte(), 0);
 }
 
 void BedienungTest::abzuege() {
