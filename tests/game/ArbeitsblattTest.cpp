@@ -1,0 +1,170 @@
+#include "Arbeitsblatt.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace quirlan {
+namespace {
+
+struct Lauf {
+    int ergebnis;
+    std::string aus;
+    std::string fehler;
+};
+
+Lauf Ausfuehren(const std::vector<std::string>& argumente) {
+    std::ostringstream aus;
+    std::ostringstream fehler;
+    const int ergebnis = ArbeitsblattAusfuehren(argumente, aus, fehler);
+    return {ergebnis, aus.str(), fehler.str()};
+}
+
+// A fixed start value gives the same sheet: tasks of every level, numbered through.
+TEST(Arbeitsblatt, PrintsTheSameTextSheetForAStartValue) {
+    const Lauf lauf = Ausfuehren({"--level", "1-5", "-n", "2", "--saat=50"});
+    EXPECT_EQ(lauf.ergebnis, 0);
+    EXPECT_EQ(lauf.fehler, "");
+    EXPECT_EQ(lauf.aus, R"(Quirlan-Arbeitsblatt (Startwert 50)
+
+Level 1
+   1) ( -h ) + d + 36
+   2) ( -58 ) - a : w
+
+Level 2
+   3) ( -11 ) + e : p
+   4) ( 82 + ( -50 ) + ( -k ) ) * 46
+
+Level 3
+   5) ( 18 - x ) * ( -49 ) + ( -f )
+   6) ( 54 + z ) * 82
+
+Level 4
+   7) f - 80 * t - k + m - ( -j )
+   8) q * w * a
+
+Level 5
+   9) ( -13 ) - y * c ^ k + 45 + n
+  10) 44 * 76 - 21 * r + 32 * q
+)");
+}
+
+// The HTML sheet with plans: the window's action names, "<->" escaped.
+TEST(Arbeitsblatt, PrintsAnHtmlSheetWithPlans) {
+    const Lauf lauf = Ausfuehren({"-l", "5", "-n", "1", "-s", "202", "--plan", "--html"});
+    EXPECT_EQ(lauf.ergebnis, 0);
+    EXPECT_EQ(lauf.fehler, "");
+    EXPECT_EQ(lauf.aus, R"(<!DOCTYPE html>
+<html lang="de">
+<head>
+<meta charset="utf-8">
+<title>Quirlan-Arbeitsblatt</title>
+<style>
+body { font-family: sans-serif; margin: 2em; }
+h1 { font-size: 1.4em; margin-bottom: 0; }
+.saat { color: #555; margin-top: 0.2em; }
+h2 { font-size: 1.1em; border-bottom: 1px solid #888; margin-top: 1.5em; }
+.aufgabe { margin: 0.8em 0; break-inside: avoid; page-break-inside: avoid; }
+.term { font-family: monospace; font-size: 1.25em; }
+.plan { margin: 0.3em 0 0 0; font-size: 0.95em; }
+.zusammenfassung { color: #555; font-size: 0.9em; }
+.platz { height: 5em; border-bottom: 1px dotted #888; }
+@media print { body { margin: 0; } h2 { break-after: avoid; page-break-after: avoid; } }
+</style>
+</head>
+<body>
+<h1>Quirlan-Arbeitsblatt</h1>
+<p class="saat">Startwert 202</p>
+<h2>Level 5</h2>
+<ol start="1">
+<li class="aufgabe"><span class="term">77 * 13 - n * d ^ b</span>
+<div class="zusammenfassung">Bauplan: 10 Schritte, 1 Tausch</div>
+<ol class="plan">
+<li>positive Zahl eintippen: 77, Zahl übernehmen</li>
+<li>positive Zahl eintippen: 13, Zahl übernehmen</li>
+<li>Produkt</li>
+<li>Variable eintippen: d, Variable übernehmen</li>
+<li>Variable eintippen: b, Variable übernehmen</li>
+<li>Potenz</li>
+<li>Variable eintippen: n, Variable übernehmen</li>
+<li>Term &lt;-&gt; Speicher 1</li>
+<li>Produkt</li>
+<li>Differenz</li>
+</ol>
+</li>
+</ol>
+</body>
+</html>
+)");
+}
+
+// A level's tasks depend on the start value alone, not on the other levels of the sheet.
+TEST(Arbeitsblatt, KeepsALevelsTasksWhateverTheOtherLevels) {
+    const Lauf allein = Ausfuehren({"-l", "3", "-n", "2", "-s", "50"});
+    const Lauf gemeinsam = Ausfuehren({"-l", "1-5", "-n", "2", "-s", "50"});
+    EXPECT_NE(allein.aus.find("  1) ( 18 - x ) * ( -49 ) + ( -f )\n  2) ( 54 + z ) * 82\n"),
+              std::string::npos);
+    EXPECT_NE(gemeinsam.aus.find("   5) ( 18 - x ) * ( -49 ) + ( -f )\n   6) ( 54 + z ) * 82\n"),
+              std::string::npos);
+}
+
+// Without a start value the sheet names the one it used, and that one prints it again.
+TEST(Arbeitsblatt, NamesItsStartValue) {
+    const Lauf erst = Ausfuehren({"-l", "4", "-n", "3", "--plan"});
+    ASSERT_EQ(erst.ergebnis, 0);
+    const std::string kopf = "Quirlan-Arbeitsblatt (Startwert ";
+    ASSERT_EQ(erst.aus.rfind(kopf, 0), 0u);
+    const std::string saat = erst.aus.substr(kopf.size(), erst.aus.find(')') - kopf.size());
+    EXPECT_EQ(Ausfuehren({"-l", "4", "-n", "3", "--plan", "-s", saat}).aus, erst.aus);
+}
+
+// --hilfe prints the usage on the standard output and nothing else.
+TEST(Arbeitsblatt, ShowsItsHelp) {
+    const Lauf lauf = Ausfuehren({"--hilfe"});
+    EXPECT_EQ(lauf.ergebnis, 0);
+    EXPECT_EQ(lauf.aus.rfind("Aufruf: quirlan-blatt [Optionen]\n", 0), 0u);
+    EXPECT_EQ(lauf.fehler, "");
+}
+
+// Bad arguments: a message on the error stream saying what is wrong, nothing printed, exit 2.
+TEST(Arbeitsblatt, RejectsBadArguments) {
+    struct Fall {
+        std::vector<std::string> argumente;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {{"--level", "6"}, "Ungültige Level-Angabe \"6\""},
+        {{"-l", "0"}, "Ungültige Level-Angabe \"0\""},
+        {{"-l", "4-2"}, "Ungültige Level-Angabe \"4-2\""},
+        {{"-l", "1,,2"}, "Ungültige Level-Angabe \"1,,2\""},
+        {{"-l", "-3"}, "Ungültige Level-Angabe \"-3\""},
+        {{"--level="}, "Ungültige Level-Angabe \"\""},
+        {{"-n", "0"}, "Ungültige Anzahl \"0\""},
+        {{"-n", "101"}, "Ungültige Anzahl \"101\""},
+        {{"--anzahl", "zehn"}, "Ungültige Anzahl \"zehn\""},
+        {{"-n", "99999999999999999999"}, "Ungültige Anzahl"},
+        {{"-n", "5 "}, "Ungültige Anzahl"},
+        {{"-s", "-1"}, "Ungültiger Startwert \"-1\""},
+        {{"--saat", "4294967296"}, "Ungültiger Startwert"},
+        {{"-s", "1e3"}, "Ungültiger Startwert"},
+        {{"--level"}, "Bei --level fehlt der Wert."},
+        {{"-l", "2", "-n"}, "Bei -n fehlt der Wert."},
+        {{"--plan=ja"}, "Die Option --plan nimmt keinen Wert."},
+        {{"--farbe"}, "Unbekannte Option --farbe."},
+        {{"-"}, "Unbekannte Option -."},
+        {{"blatt.html"}, "Unerwartetes Argument \"blatt.html\"."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        const Lauf lauf = Ausfuehren(f.argumente);
+        EXPECT_EQ(lauf.ergebnis, 2);
+        EXPECT_EQ(lauf.aus, "");
+        EXPECT_NE(lauf.fehler.find(f.meldung), std::string::npos) << lauf.fehler;
+        EXPECT_NE(lauf.fehler.find("quirlan-blatt --hilfe"), std::string::npos);
+    }
+}
+
+} // namespace
+} // namespace quirlan

@@ -1,0 +1,354 @@
+#include "Arbeitsblatt.h"
+
+#include "game/AufgabeErzeugen.h"
+#include "game/Bauplan.h"
+#include "game/SaatZufall.h"
+
+#include <charconv>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <random>
+#include <set>
+#include <string_view>
+#include <utility>
+
+namespace quirlan {
+namespace {
+
+constexpr int HoechstesLevel = 5; // level 6 ends the game; no tasks are made for it
+constexpr int HoechsteAnzahl = 100;
+
+constexpr std::string_view Hilfe =
+    R"(Aufruf: quirlan-blatt [Optionen]
+
+Druckt Aufgaben, wie Quirlan sie im Spiel stellt, als Arbeitsblatt auf die
+Standardausgabe; auf Wunsch mit dem kürzesten Bauplan zu jeder Aufgabe, in den
+Namen der Aktionen des Spielfensters.
+
+  -l, --level LISTE   Level der Aufgaben, 1 bis 5: eines (3), mehrere (1,4)
+                      oder ein Bereich (2-5); Vorgabe 1-5
+  -n, --anzahl N      Aufgaben je Level, 1 bis 100; Vorgabe 5
+  -s, --saat ZAHL     Startwert des Zufalls, 0 bis 4294967295: gleicher
+                      Startwert, gleiche Aufgaben. Ohne ihn gilt einer aus der
+                      Uhrzeit; das Blatt nennt ihn.
+  -p, --plan          zu jeder Aufgabe den Bauplan: die wenigsten Tausche,
+                      dann die wenigsten Schritte
+      --html          eine druckbare HTML-Seite statt reinem Text
+  -h, --hilfe         diese Hilfe
+
+Beispiele:
+  quirlan-blatt -l 3 -n 10
+  quirlan-blatt --level 4,5 --plan --html --saat 2024 > blatt.html
+)";
+
+struct Einstellungen {
+    std::set<int> level{1, 2, 3, 4, 5};
+    int anzahl = 5;
+    std::optional<std::uint32_t> saat;
+    bool plan = false;
+    bool html = false;
+    bool hilfe = false;
+};
+
+template <typename Zahl> std::optional<Zahl> ZahlLesen(std::string_view text) {
+    Zahl wert{};
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
+    if (text.empty() || fehler != std::errc{} || ende != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return wert;
+}
+
+std::optional<int> LevelLesen(std::string_view text) {
+    const auto level = ZahlLesen<int>(text);
+    if (!level || *level < 1 || *level > HoechstesLevel) {
+        return std::nullopt;
+    }
+    return level;
+}
+
+// "3", "1,4", "2-5", "1,3-5".
+std::optional<std::set<int>> LevelListeLesen(std::string_view text) {
+    std::set<int> level;
+    while (true) {
+        const std::size_t komma = text.find(',');
+        const std::string_view teil = text.substr(0, komma);
+        const std::size_t strich = teil.find('-');
+        const auto von = LevelLesen(teil.substr(0, strich));
+        const auto bis =
+            strich == std::string_view::npos ? von : LevelLesen(teil.substr(strich + 1));
+        if (!von || !bis || *von > *bis) {
+            return std::nullopt;
+        }
+        for (int l = *von; l <= *bis; ++l) {
+            level.insert(l);
+        }
+        if (komma == std::string_view::npos) {
+            return level;
+        }
+        text.remove_prefix(komma + 1);
+    }
+}
+
+// Reads the arguments; on a mistake, says what is wrong in fehler and returns nullopt.
+std::optional<Einstellungen> Auslesen(const std::vector<std::string>& argumente,
+                                      std::string& fehler) {
+    Einstellungen e;
+    for (std::size_t i = 0; i < argumente.size(); ++i) {
+        std::string_view option = argumente[i];
+        std::optional<std::string_view> wert;
+        if (option.substr(0, 2) == "--") {
+            if (const std::size_t gleich = option.find('='); gleich != std::string_view::npos) {
+                wert = option.substr(gleich + 1);
+                option = option.substr(0, gleich);
+            }
+        }
+        const auto ist = [&](std::string_view kurz, std::string_view lang) {
+            return option == kurz || option == lang;
+        };
+        const bool mitWert = ist("-l", "--level") || ist("-n", "--anzahl") || ist("-s", "--saat");
+        if (mitWert && !wert) {
+            if (i + 1 >= argumente.size()) {
+                fehler = "Bei " + std::string(option) + " fehlt der Wert.";
+                return std::nullopt;
+            }
+            wert = argumente[++i];
+        } else if (!mitWert && wert) {
+            fehler = "Die Option " + std::string(option) + " nimmt keinen Wert.";
+            return std::nullopt;
+        }
+
+        if (ist("-l", "--level")) {
+            const auto level = LevelListeLesen(*wert);
+            if (!level) {
+                fehler = "Ungültige Level-Angabe \"" + std::string(*wert) +
+                         "\": erlaubt sind Level 1 bis 5, z. B. 3, 1,4 oder 2-5.";
+                return std::nullopt;
+            }
+            e.level = *level;
+        } else if (ist("-n", "--anzahl")) {
+            const auto anzahl = ZahlLesen<int>(*wert);
+            if (!anzahl || *anzahl < 1 || *anzahl > HoechsteAnzahl) {
+                fehler = "Ungültige Anzahl \"" + std::string(*wert) +
+                         "\": erlaubt sind 1 bis 100 Aufgaben je Level.";
+                return std::nullopt;
+            }
+            e.anzahl = *anzahl;
+        } else if (ist("-s", "--saat")) {
+            e.saat = ZahlLesen<std::uint32_t>(*wert);
+            if (!e.saat) {
+                fehler = "Ungültiger Startwert \"" + std::string(*wert) +
+                         "\": erlaubt ist eine ganze Zahl von 0 bis 4294967295.";
+                return std::nullopt;
+            }
+        } else if (ist("-p", "--plan")) {
+            e.plan = true;
+        } else if (option == "--html") {
+            e.html = true;
+        } else if (ist("-h", "--hilfe")) {
+            e.hilfe = true;
+        } else if (!option.empty() && option.front() == '-') {
+            fehler = "Unbekannte Option " + std::string(option) + ".";
+            return std::nullopt;
+        } else {
+            fehler = "Unerwartetes Argument \"" + std::string(option) + "\".";
+            return std::nullopt;
+        }
+    }
+    return e;
+}
+
+struct Eintrag {
+    std::string aufgabe;
+    std::optional<Bauplan> plan;
+};
+
+struct Abschnitt {
+    int level;
+    std::vector<Eintrag> eintraege;
+};
+
+// Each level draws from its own source, so a level's tasks depend only on the start value,
+// whatever other levels share the sheet.
+std::vector<Abschnitt> AufgabenErzeugen(const Einstellungen& e, std::uint32_t saat) {
+    std::vector<Abschnitt> blatt;
+    for (const int level : e.level) {
+        std::seed_seq folge{saat, static_cast<std::uint32_t>(level)};
+        std::uint32_t levelSaat = 0;
+        folge.generate(&levelSaat, &levelSaat + 1);
+        SaatZufall zufall(levelSaat);
+        TermStapel stapel;
+        // Tasks as the game makes them once the pupil has points at this level.
+        constexpr int PunkteFuerLevel[] = {0, 1, 21, 42, 84, 147};
+        Abschnitt abschnitt{level, {}};
+        for (int i = 0; i < e.anzahl; ++i) {
+            Spiel spiel{PunkteFuerLevel[level], level, {}};
+            AufgabeErzeugen(spiel, stapel, zufall);
+            std::optional<Bauplan> plan;
+            if (e.plan) {
+                plan = BauplanFinden(spiel.Aufgabe);
+            }
+            abschnitt.eintraege.push_back({spiel.Aufgabe, std::move(plan)});
+        }
+        blatt.push_back(std::move(abschnitt));
+    }
+    return blatt;
+}
+
+std::string Zusammenfassung(const Bauplan& plan) {
+    const int tausche = AnzahlTausche(plan);
+    return std::to_string(plan.size()) + (plan.size() == 1 ? " Schritt" : " Schritte") + ", " +
+           (tausche == 0   ? std::string("ohne Tausch")
+            : tausche == 1 ? std::string("1 Tausch")
+                           : std::to_string(tausche) + " Tausche");
+}
+
+constexpr std::string_view KeinPlan = "kein Bauplan gefunden";
+
+std::string Rechtsbuendig(std::size_t zahl, std::size_t breite) {
+    const std::string text = std::to_string(zahl);
+    return std::string(breite > text.size() ? breite - text.size() : 0, ' ') + text;
+}
+
+void TextSchreiben(const std::vector<Abschnitt>& blatt, const Einstellungen& e, std::uint32_t saat,
+                   std::ostream& aus) {
+    aus << "Quirlan-Arbeitsblatt (Startwert " << saat << ")\n";
+    const std::size_t breite =
+        std::to_string(blatt.size() * static_cast<std::size_t>(e.anzahl)).size();
+    const std::string einzug(breite + 4, ' ');
+    std::size_t nummer = 0;
+    for (const Abschnitt& abschnitt : blatt) {
+        aus << "\nLevel " << abschnitt.level << "\n";
+        for (const Eintrag& eintrag : abschnitt.eintraege) {
+            aus << "  " << Rechtsbuendig(++nummer, breite) << ") " << eintrag.aufgabe << "\n";
+            if (!e.plan) {
+                continue;
+            }
+            if (!eintrag.plan) {
+                aus << einzug << KeinPlan << "\n";
+                continue;
+            }
+            aus << einzug << "Bauplan: " << Zusammenfassung(*eintrag.plan) << "\n";
+            const std::size_t schrittBreite = std::to_string(eintrag.plan->size()).size();
+            for (std::size_t i = 0; i < eintrag.plan->size(); ++i) {
+                aus << einzug << Rechtsbuendig(i + 1, schrittBreite) << ". "
+                    << Bezeichnung((*eintrag.plan)[i]) << "\n";
+            }
+        }
+    }
+}
+
+std::string Html(std::string_view text) {
+    std::string html;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            html += "&amp;";
+            break;
+        case '<':
+            html += "&lt;";
+            break;
+        case '>':
+            html += "&gt;";
+            break;
+        case '"':
+            html += "&quot;";
+            break;
+        case '\'':
+            html += "&#39;";
+            break;
+        default:
+            html += c;
+        }
+    }
+    return html;
+}
+
+void HtmlSchreiben(const std::vector<Abschnitt>& blatt, const Einstellungen& e, std::uint32_t saat,
+                   std::ostream& aus) {
+    aus << R"(<!DOCTYPE html>
+<html lang="de">
+<head>
+<meta charset="utf-8">
+<title>Quirlan-Arbeitsblatt</title>
+<style>
+body { font-family: sans-serif; margin: 2em; }
+h1 { font-size: 1.4em; margin-bottom: 0; }
+.saat { color: #555; margin-top: 0.2em; }
+h2 { font-size: 1.1em; border-bottom: 1px solid #888; margin-top: 1.5em; }
+.aufgabe { margin: 0.8em 0; break-inside: avoid; page-break-inside: avoid; }
+.term { font-family: monospace; font-size: 1.25em; }
+.plan { margin: 0.3em 0 0 0; font-size: 0.95em; }
+.zusammenfassung { color: #555; font-size: 0.9em; }
+.platz { height: 5em; border-bottom: 1px dotted #888; }
+@media print { body { margin: 0; } h2 { break-after: avoid; page-break-after: avoid; } }
+</style>
+</head>
+<body>
+<h1>Quirlan-Arbeitsblatt</h1>
+)";
+    aus << "<p class=\"saat\">Startwert " << saat << "</p>\n";
+    int nummer = 1;
+    for (const Abschnitt& abschnitt : blatt) {
+        aus << "<h2>Level " << abschnitt.level << "</h2>\n<ol start=\"" << nummer << "\">\n";
+        for (const Eintrag& eintrag : abschnitt.eintraege) {
+            ++nummer;
+            aus << "<li class=\"aufgabe\"><span class=\"term\">" << Html(eintrag.aufgabe)
+                << "</span>\n";
+            if (!e.plan) {
+                aus << "<div class=\"platz\"></div>\n";
+            } else if (!eintrag.plan) {
+                aus << "<p>" << KeinPlan << "</p>\n";
+            } else {
+                aus << "<div class=\"zusammenfassung\">Bauplan: "
+                    << Html(Zusammenfassung(*eintrag.plan)) << "</div>\n<ol class=\"plan\">\n";
+                for (const Schritt& s : *eintrag.plan) {
+                    aus << "<li>" << Html(Bezeichnung(s)) << "</li>\n";
+                }
+                aus << "</ol>\n";
+            }
+            aus << "</li>\n";
+        }
+        aus << "</ol>\n";
+    }
+    aus << "</body>\n</html>\n";
+}
+
+} // namespace
+
+int ArbeitsblattAusfuehren(const std::vector<std::string>& argumente, std::ostream& aus,
+                           std::ostream& fehler) {
+    std::string meldung;
+    const auto e = Auslesen(argumente, meldung);
+    if (!e) {
+        fehler << "quirlan-blatt: " << meldung << "\nHilfe: quirlan-blatt --hilfe\n";
+        return 2;
+    }
+    if (e->hilfe) {
+        aus << Hilfe;
+        return 0;
+    }
+    const std::uint32_t saat =
+        e->saat ? *e->saat
+                : static_cast<std::uint32_t>(
+                      std::chrono::system_clock::now().time_since_epoch().count());
+    const auto blatt = AufgabenErzeugen(*e, saat);
+    if (e->html) {
+        HtmlSchreiben(blatt, *e, saat, aus);
+    } else {
+        TextSchreiben(blatt, *e, saat, aus);
+    }
+    for (const Abschnitt& abschnitt : blatt) {
+        for (const Eintrag& eintrag : abschnitt.eintraege) {
+            if (e->plan && !eintrag.plan) {
+                fehler << "quirlan-blatt: kein Bauplan für \"" << eintrag.aufgabe << "\".\n";
+                return 1;
+            }
+        }
+    }
+    return 0;
+}
+
+} // namespace quirlan

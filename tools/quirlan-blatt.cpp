@@ -1,0 +1,13 @@
+// quirlan-blatt: worksheets of generated tasks for teachers. See Arbeitsblatt.h.
+#include "Arbeitsblatt.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> argumente(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const int ergebnis = quirlan::ArbeitsblattAusfuehren(argumente, std::cout, std::cerr);
+    std::cout.flush();
+    return std::cout ? ergebnis : 1;
+}
