@@ -39,7 +39,8 @@ using Bauplan = std::vector<Schritt>;
 // The cheapest build of the task text on an empty stack, the way the pupil has to do it: with the
 // fewest exchanges of slots, and among those with the fewest actions. Works on the text alone, so
 // any of the structures that give this text may be chosen. Every plan returned has been replayed
-// on a TermStapel and gives exactly the text; nullopt when no build gives it.
+// on a TermStapel and gives exactly the text; nullopt when no build gives it. Made for texts of
+// task size: the time grows with the cube of the number of tokens.
 [[nodiscard]] std::optional<Bauplan> BauplanFinden(std::string_view aufgabe);
 
 // The take-over of a typed operand: a variable (a letter, then letters or digits) or a

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <queue>
@@ -116,12 +117,13 @@ TEST(BauplanFinden, ReportsTextsThatNoBuildMakes) {
     }
 }
 
-// A plain search on the real stack, for comparison: every action the window offers, every slot
-// text a piece of the task, cheapest first. Slow, but it shares nothing with the planner.
+// A plan's cost: exchanges, then actions.
 std::pair<int, int> Kosten(const Bauplan& plan) {
     return {AnzahlTausche(plan), static_cast<int>(plan.size())};
 }
 
+// A plain search on the real stack, for comparison: every action the window offers, every slot
+// text a piece of the task, cheapest first. Slow, but it shares nothing with the planner.
 std::optional<std::pair<int, int>> KostenDurchSuche(const std::string& aufgabe) {
     std::set<std::string> operanden;
     std::string teil;
@@ -233,26 +235,28 @@ int Grundaktionen(const std::string& aufgabe) {
     return n;
 }
 
-// Generated tasks small enough for the plain search cost exactly what it finds.
+// Generated tasks small enough for the plain search cost exactly what it finds: the first ten
+// of each level, and the first six that need an exchange.
 TEST(GenerierteAufgaben, CostWhatAPlainSearchFinds) {
     SaatZufall zufall(7);
     TermStapel stapel;
-    int verglichen = 0;
-    for (int level = 1; level <= 5; ++level) {
-        for (int i = 0; i < 40; ++i) {
-            Spiel spiel{PunkteFuerLevel[level], level, {}};
-            AufgabeErzeugen(spiel, stapel, zufall);
-            if (Grundaktionen(spiel.Aufgabe) > 9) {
-                continue;
-            }
-            SCOPED_TRACE(spiel.Aufgabe);
-            const auto plan = BauplanFinden(spiel.Aufgabe);
-            ASSERT_TRUE(plan.has_value());
-            EXPECT_EQ(Kosten(*plan), KostenDurchSuche(spiel.Aufgabe));
-            ++verglichen;
+    int jeLevel[6] = {};
+    int mitTausch = 0;
+    for (int i = 0; i < 50000 && mitTausch < 6; ++i) {
+        const int level = 1 + i % 5;
+        Spiel spiel{PunkteFuerLevel[level], level, {}};
+        AufgabeErzeugen(spiel, stapel, zufall);
+        if (Grundaktionen(spiel.Aufgabe) > 9) {
+            continue;
+        }
+        const auto plan = BauplanFinden(spiel.Aufgabe);
+        ASSERT_TRUE(plan.has_value()) << spiel.Aufgabe;
+        const bool tausch = AnzahlTausche(*plan) > 0;
+        if (tausch ? mitTausch++ < 6 : jeLevel[level]++ < 10) {
+            EXPECT_EQ(Kosten(*plan), KostenDurchSuche(spiel.Aufgabe)) << spiel.Aufgabe;
         }
     }
-    EXPECT_GT(verglichen, 100);
+    EXPECT_EQ(mitTausch, 6);
 }
 
 // Every task the generator makes has a build that the real stack replays exactly, with no
