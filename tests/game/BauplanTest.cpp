@@ -78,6 +78,8 @@ TEST(BauplanFinden, RebuildsOtherBuildableTexts) {
         {"a - ( b - ( c - d ) )", 8, 1},
         {"a + b * c ^ ( -d )", 9, 1},
         {"( a + b ) * ( c + d ) : ( ( e + f ) * ( g + h ) )", 17, 2},
+        // Built right to left, a lands on top: one exchange with Speicher 2 puts all in order.
+        {"a - ( b + c ) * d ^ ( e ^ f )", 12, 1},
     };
     for (const Fall& f : faelle) {
         PruefeBauplan(f);
@@ -202,10 +204,19 @@ std::optional<std::pair<int, int>> KostenDurchSuche(const std::string& aufgabe) 
 // The planner's plans cost exactly what a plain search over the real stack finds cheapest.
 TEST(BauplanFinden, CostsWhatAPlainSearchFinds) {
     const char* const faelle[] = {
-        "a + b * c ^ d",   "a - ( b - ( c - d ) )", "a * b : c",
-        "( -a ) * ( -b )", "a : ( b * c ) ^ d",     "a ^ ( b : c ) * d",
-        "-( a + b ) * c",  "a - b ^ ( -c )",        "( a + b ) * ( c - d )",
-        "a + a",           "a : ( b : ( c : d ) )", "a ^ ( b * c ^ d )",
+        "a + b * c ^ d",
+        "a - ( b - ( c - d ) )",
+        "a * b : c",
+        "( -a ) * ( -b )",
+        "a : ( b * c ) ^ d",
+        "a ^ ( b : c ) * d",
+        "-( a + b ) * c",
+        "a - b ^ ( -c )",
+        "( a + b ) * ( c - d )",
+        "a + a",
+        "a : ( b : ( c : d ) )",
+        "a ^ ( b * c ^ d )",
+        "a - ( b + c ) * d ^ ( e ^ f )",
     };
     for (const char* aufgabe : faelle) {
         SCOPED_TRACE(aufgabe);
