@@ -27,7 +27,7 @@ void TQuirlanF::Verbinden() {
     // accelerator, assistive technology) runs the action once, and every action unchecks them
     // all again, which an auto-exclusive radio button would refuse.
     using Handler = void (TQuirlanF::*)();
-    static constexpr Handler handler[12] = {
+    static constexpr std::array<Handler, 12> handler = {
         &TQuirlanF::AktionsRB0Click, &TQuirlanF::AktionsRB1Click,  &TQuirlanF::AktionsRB2Click,
         &TQuirlanF::AktionsRB3Click, &TQuirlanF::AktionsRB4Click,  &TQuirlanF::AktionsRB5Click,
         &TQuirlanF::AktionsRB6Click, &TQuirlanF::AktionsRB7Click,  &TQuirlanF::AktionsRB8Click,
@@ -36,9 +36,9 @@ void TQuirlanF::Verbinden() {
     for (std::size_t i = 0; i < c.AktionsRB.size(); ++i) {
         QRadioButton* rb = c.AktionsRB[i];
         rb->setAutoExclusive(false);
-        connect(rb, &QRadioButton::toggled, this, [this, i](bool an) {
+        connect(rb, &QRadioButton::toggled, this, [this, h = handler[i]](bool an) {
             if (an) {
-                (this->*handler[i])();
+                (this->*h)();
             }
         });
     }

@@ -305,27 +305,28 @@ INSTANTIATE_TEST_SUITE_P(Level, GenerierteAufgabenJeLevel, ::testing::Range(1, 6
 // The window's names of the steps, and the action numbers of its buttons.
 TEST(Bauplan, NamesStepsAsTheWindowShowsThem) {
     struct Name {
-        Schritt schritt;
+        Aktion art;
+        const char* operand;
         int nummer;
         std::vector<std::string> fenster;
     };
     const Name faelle[] = {
-        {{Aktion::VariableUebernehmen, "a"}, 1, {"Variable eintippen: a", "Variable übernehmen"}},
-        {{Aktion::ZahlUebernehmen, "57"}, 2, {"positive Zahl eintippen: 57", "Zahl übernehmen"}},
-        {{Aktion::Gegenzahl, {}}, 0, {"Gegenzahl"}},
-        {{Aktion::Summe, {}}, 3, {"Summe"}},
-        {{Aktion::Differenz, {}}, 4, {"Differenz"}},
-        {{Aktion::Produkt, {}}, 5, {"Produkt"}},
-        {{Aktion::Quotient, {}}, 6, {"Quotient"}},
-        {{Aktion::Potenz, {}}, 7, {"Potenz"}},
-        {{Aktion::TauschTermSpeicher1, {}}, 8, {"Term <-> Speicher 1"}},
-        {{Aktion::TauschSpeicher1Speicher2, {}}, 9, {"Speicher 1 <-> Speicher 2"}},
-        {{Aktion::TauschTermSpeicher2, {}}, 10, {"Term <-> Speicher 2"}},
+        {Aktion::VariableUebernehmen, "a", 1, {"Variable eintippen: a", "Variable übernehmen"}},
+        {Aktion::ZahlUebernehmen, "57", 2, {"positive Zahl eintippen: 57", "Zahl übernehmen"}},
+        {Aktion::Gegenzahl, "", 0, {"Gegenzahl"}},
+        {Aktion::Summe, "", 3, {"Summe"}},
+        {Aktion::Differenz, "", 4, {"Differenz"}},
+        {Aktion::Produkt, "", 5, {"Produkt"}},
+        {Aktion::Quotient, "", 6, {"Quotient"}},
+        {Aktion::Potenz, "", 7, {"Potenz"}},
+        {Aktion::TauschTermSpeicher1, "", 8, {"Term <-> Speicher 1"}},
+        {Aktion::TauschSpeicher1Speicher2, "", 9, {"Speicher 1 <-> Speicher 2"}},
+        {Aktion::TauschTermSpeicher2, "", 10, {"Term <-> Speicher 2"}},
     };
     for (const Name& f : faelle) {
         SCOPED_TRACE(f.fenster.front());
-        EXPECT_EQ(static_cast<int>(f.schritt.art), f.nummer);
-        EXPECT_EQ(Fensterschritte(f.schritt), f.fenster);
+        EXPECT_EQ(static_cast<int>(f.art), f.nummer);
+        EXPECT_EQ(Fensterschritte({f.art, f.operand}), f.fenster);
     }
     EXPECT_EQ(Bezeichnung({Aktion::VariableUebernehmen, "x"}),
               "Variable eintippen: x, Variable übernehmen");
