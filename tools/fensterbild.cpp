@@ -1,9 +1,47 @@
-// Writes a picture of the main window to a PNG file, for the README:
+// Writes a picture of the main window in the middle of a game to a PNG file, for the README:
 //   QT_QPA_PLATFORM=offscreen fensterbild docs/quirlan.png
+// The game is played with a fixed seed and simulated keys: the first task is built and compared,
+// the second is built up to its last step.
+#include "game/Bauplan.h"
+#include "game/SaatZufall.h"
+#include "ui/Bausteine.h"
 #include "ui/Quirlanu.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QTextStream>
+
+namespace {
+
+void Taste(QWindow* fenster, Qt::Key taste, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(fenster, taste, mods);
+}
+
+// Types an operand into the window's input field after opening it with its accelerator.
+void Uebernehmen(QWindow* fenster, Qt::Key oeffnen, const std::string& operand) {
+    Taste(fenster, oeffnen, Qt::AltModifier);
+    for (const char zeichen : operand) {
+        QTest::keyClick(fenster, zeichen);
+    }
+    Taste(fenster, Qt::Key_Return);
+}
+
+void Spielen(QWindow* fenster, const quirlan::Bauplan& plan) {
+    using quirlan::Aktion;
+    static const Qt::Key buchstabe[] = {Qt::Key_G, Qt::Key_unknown, Qt::Key_unknown, Qt::Key_S,
+                                        Qt::Key_D, Qt::Key_P,       Qt::Key_Q,       Qt::Key_O};
+    for (const quirlan::Schritt& s : plan) {
+        if (s.art == Aktion::VariableUebernehmen) {
+            Uebernehmen(fenster, Qt::Key_V, s.operand);
+        } else if (s.art == Aktion::ZahlUebernehmen) {
+            Uebernehmen(fenster, Qt::Key_Z, s.operand);
+        } else if (!quirlan::IstTausch(s.art)) {
+            Taste(fenster, buchstabe[static_cast<int>(s.art)]);
+        }
+    }
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -11,9 +49,31 @@ int main(int argc, char* argv[]) {
         QTextStream(stderr) << "Aufruf: fensterbild BILD.png\n";
         return 2;
     }
-    TQuirlanF QuirlanF;
+    TQuirlanF QuirlanF(std::make_unique<quirlan::SaatZufall>(7));
     QuirlanF.show();
-    QApplication::processEvents();
+    if (!QTest::qWaitForWindowActive(&QuirlanF)) {
+        QTextStream(stderr) << "Das Fenster wird nicht aktiv.\n";
+        return 1;
+    }
+    QWindow* fenster = QuirlanF.windowHandle();
+    const auto& c = QuirlanF.Elemente();
+
+    Taste(fenster, Qt::Key_Return); // closes the help
+    for (int aufgabe = 0; aufgabe < 2; ++aufgabe) {
+        auto plan = quirlan::BauplanFinden(c.AufgabeL->text().toStdString());
+        if (!plan || quirlan::AnzahlTausche(*plan) > 0) {
+            QTextStream(stderr) << "Unerwartete Aufgabe: " << c.AufgabeL->text() << "\n";
+            return 1;
+        }
+        if (aufgabe == 1) {
+            plan->pop_back();
+        }
+        Spielen(fenster, *plan);
+        if (aufgabe == 0) {
+            Taste(fenster, Qt::Key_Return); // compares
+            Taste(fenster, Qt::Key_Return); // the next task
+        }
+    }
     if (!QuirlanF.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         QTextStream(stderr) << "Kann " << argv[1] << " nicht schreiben.\n";
         return 1;
