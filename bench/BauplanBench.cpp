@@ -1,5 +1,5 @@
 // How long the planner takes for the tasks the game makes, level by level, and for the tasks
-// that need an exchange, which make it search the most.
+// that need exchanges, which make it search the most.
 #include "game/AufgabeErzeugen.h"
 #include "game/Bauplan.h"
 #include "game/SaatZufall.h"
@@ -28,6 +28,17 @@ std::vector<std::string> Aufgaben(int level, int anzahl) {
     return aufgaben;
 }
 
+// The generated level-5 tasks whose cheapest build needs this many exchanges.
+std::vector<std::string> AufgabenMitTauschen(int anzahlAufgaben, int tausche) {
+    std::vector<std::string> aufgaben;
+    for (const std::string& a : Aufgaben(5, anzahlAufgaben)) {
+        if (const auto plan = BauplanFinden(a); plan && AnzahlTausche(*plan) == tausche) {
+            aufgaben.push_back(a);
+        }
+    }
+    return aufgaben;
+}
+
 void Planen(benchmark::State& state, const std::vector<std::string>& aufgaben) {
     std::size_t i = 0;
     for (auto _ : state) {
@@ -35,31 +46,25 @@ void Planen(benchmark::State& state, const std::vector<std::string>& aufgaben) {
         i = (i + 1) % aufgaben.size();
     }
     state.SetItemsProcessed(state.iterations());
+    state.counters["Aufgaben"] = static_cast<double>(aufgaben.size());
 }
 
 // One task after the other from a fixed set of 1,000 generated at this level.
 void BM_BauplanJeLevel(benchmark::State& state) {
-    const auto aufgaben = Aufgaben(static_cast<int>(state.range(0)), 1000);
-    Planen(state, aufgaben);
+    Planen(state, Aufgaben(static_cast<int>(state.range(0)), 1000));
 }
 BENCHMARK(BM_BauplanJeLevel)->DenseRange(1, 5)->ArgName("Level");
 
-// Only level-5 tasks whose cheapest build needs an exchange.
-void BM_BauplanMitTausch(benchmark::State& state) {
-    std::vector<std::string> aufgaben;
-    for (const std::string& a : Aufgaben(5, 20000)) {
-        if (const auto plan = BauplanFinden(a); plan && AnzahlTausche(*plan) > 0) {
-            aufgaben.push_back(a);
-        }
-    }
-    state.counters["Aufgaben"] = static_cast<double>(aufgaben.size());
+// Only level-5 tasks whose cheapest build needs one exchange, about 2 in 100.
+void BM_BauplanEinTausch(benchmark::State& state) {
+    static const std::vector<std::string> aufgaben = AufgabenMitTauschen(20000, 1);
     Planen(state, aufgaben);
 }
-BENCHMARK(BM_BauplanMitTausch);
+BENCHMARK(BM_BauplanEinTausch);
 
 // Single texts: one exchange, two exchanges, and a term with no build, which makes the search
 // try every state.
-void BM_BauplanText(benchmark::State& state, const char* aufgabe) {
+void BM_BauplanText(benchmark::State& state, const std::string& aufgabe) {
     Planen(state, {aufgabe});
 }
 BENCHMARK_CAPTURE(BM_BauplanText, EinTausch, "a + b * c ^ d");
@@ -68,3 +73,22 @@ BENCHMARK_CAPTURE(BM_BauplanText, Unmoeglich, "( a + b ) * ( c + d ) + ( e + f )
 
 } // namespace
 } // namespace quirlan
+
+// The slowest generated tasks, those that need two exchanges (about 1 in 10,000): all of them
+// in turn, then each on its own line, so that the worst case can be read off. Found among 200,000
+// level-5 tasks of a fixed seed when the program starts, which takes a few seconds.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    const std::vector<std::string> zweiTausche = quirlan::AufgabenMitTauschen(200000, 2);
+    benchmark::RegisterBenchmark("BM_BauplanZweiTausche", quirlan::Planen, zweiTausche);
+    for (const std::string& aufgabe : zweiTausche) {
+        benchmark::RegisterBenchmark(("BM_BauplanZweiTausche/" + aufgabe).c_str(),
+                                     quirlan::BM_BauplanText, aufgabe);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
