@@ -1,9 +1,18 @@
 #include "ui/Quirlanu.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The toolkit's own texts, such as the edit fields' context menus, in German like the game.
+    QTranslator qtTexte;
+    if (qtTexte.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtTexte);
+    }
     TQuirlanF QuirlanF;
     QuirlanF.show();
     return app.exec();

@@ -11,7 +11,8 @@ struct Faktor {
     int Nenner;
 };
 inline constexpr Faktor AbzugTausch{19, 20};  // the three exchanges of slots
-inline constexpr Faktor AbzugWiderruf{9, 10}; // undo, and clearing while a task is being built
+// Going back: undo, and clearing while a task is being built.
+inline constexpr Faktor AbzugZurueck{9, 10};
 
 inline constexpr int LevelMax = 5; // a level above this wins the game
 

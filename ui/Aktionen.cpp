@@ -8,7 +8,7 @@
 #include <QRadioButton>
 
 using quirlan::AbzugTausch;
-using quirlan::AbzugWiderruf;
+using quirlan::AbzugZurueck;
 using quirlan::Paar;
 using quirlan::Rechenart;
 
@@ -102,7 +102,7 @@ void TQuirlanF::AktionsRB10Click() {
 }
 
 void TQuirlanF::AktionsRB11Click() {
-    Spiel.Abzug(AbzugWiderruf);
+    Spiel.Abzug(AbzugZurueck);
     StandZeigen();
     Stapel.Zuruecknehmen();
     AktionAbschliessen();
@@ -111,7 +111,7 @@ void TQuirlanF::AktionsRB11Click() {
 void TQuirlanF::ClearBBClick() {
     // Clearing costs only while a task is being built.
     if (c.VarB->isEnabled()) {
-        Spiel.Abzug(AbzugWiderruf);
+        Spiel.Abzug(AbzugZurueck);
         StandZeigen();
     }
     Stapel.Leeren();

@@ -2,6 +2,7 @@
 
 #include "Bilder.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
@@ -118,6 +119,10 @@ void RadioTextLinks::paintEvent(QPaintEvent* /*event*/) {
 
 bool RadioTextLinks::hitButton(const QPoint& pos) const {
     return rect().contains(pos);
+}
+
+void RadioTextLinks::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
 }
 
 void Gruppenrahmen::paintEvent(QPaintEvent* /*event*/) {

@@ -52,6 +52,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     [[nodiscard]] bool hitButton(const QPoint& pos) const override;
+    // A double-click runs the action once, not twice: pupils double-click out of habit.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
 // A group frame in the classic manner: an etched line with the title set into it near the left.

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,7 +23,8 @@ bool TQuirlanF::event(QEvent* e) {
 }
 
 bool TQuirlanF::eventFilter(QObject* ziel, QEvent* e) {
-    if (ziel == c.DokuM->viewport() && e->type() == QEvent::MouseButtonRelease) {
+    if (ziel == c.DokuM->viewport() && e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
         DokuMClick();
     }
     return QWidget::eventFilter(ziel, e);

@@ -78,6 +78,11 @@ void SchriftfarbeSetzen(QWidget* steuerelement, const QColor& farbe) {
             palette.setColor(gruppe, QPalette::ButtonText, farbe);
         }
     }
+    // Unavailable controls write in the classic grey, which stands apart from the light font
+    // colours on the coloured panels; the style's own light grey hardly does.
+    for (const auto rolle : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        palette.setColor(QPalette::Disabled, rolle, QColor(clGray));
+    }
     steuerelement->setPalette(palette);
 }
 

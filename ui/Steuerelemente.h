@@ -32,6 +32,7 @@ inline constexpr QRgb clWhite = 0xFFFFFF;
 inline constexpr QRgb clLime = 0x00FF00;
 inline constexpr QRgb clPurple = 0x800080;
 inline constexpr QRgb clRed = 0xFF0000;
+inline constexpr QRgb clGray = 0x808080; // text of unavailable controls
 
 // The font families the layout names; Schrift() maps each to an installed font.
 enum class Familie { System, Arial, TimesNewRoman, Webdings };
@@ -43,7 +44,7 @@ enum class Stil { Normal, Fett, Kursiv, FettKursiv };
 // Gives a control its own background colour (the base colour for edit fields and the memo).
 void FarbeSetzen(QWidget* steuerelement, const QColor& farbe);
 // Sets a control's font colour; its children inherit it unless they have their own.
-// Disabled controls keep the toolkit's greyed text.
+// Disabled controls write in grey.
 void SchriftfarbeSetzen(QWidget* steuerelement, const QColor& farbe);
 
 // Every control of the main window, each under its own name.

@@ -81,7 +81,7 @@ QAbstractButton* TastenRegel::KurztasteFuer(const QKeyEvent& e) const {
 
 bool TastenRegel::eventFilter(QObject* ziel, QEvent* ereignis) {
     const QEvent::Type typ = ereignis->type();
-    if (typ != QEvent::KeyPress && typ != QEvent::ShortcutOverride) {
+    if (typ != QEvent::KeyPress && typ != QEvent::ShortcutOverride && typ != QEvent::KeyRelease) {
         return false;
     }
     auto* w = qobject_cast<QWidget*>(ziel);
@@ -89,6 +89,17 @@ bool TastenRegel::eventFilter(QObject* ziel, QEvent* ereignis) {
         return false;
     }
     auto* e = static_cast<QKeyEvent*>(ereignis);
+    // A key held down acts once: its repeats would compare, start the next task and open the
+    // input in one go, or type the accelerator letter into the field it has just opened.
+    if (e->key() == gehalten_ && e->isAutoRepeat()) {
+        return typ != QEvent::KeyRelease;
+    }
+    if (typ == QEvent::KeyRelease) {
+        if (e->key() == gehalten_) {
+            gehalten_ = 0;
+        }
+        return false;
+    }
     QWidget* fokus = QApplication::focusWidget();
     const Taste taste = Einordnen(*e, fokus);
     if (taste == Taste::Keine) {
@@ -98,6 +109,9 @@ bool TastenRegel::eventFilter(QObject* ziel, QEvent* ereignis) {
         // Claim the key so that no Qt shortcut fires; the key press then comes to us.
         e->accept();
         return true;
+    }
+    if (taste != Taste::Pfeil) {
+        gehalten_ = e->key();
     }
     switch (taste) {
     case Taste::Enter:

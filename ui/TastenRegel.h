@@ -16,6 +16,7 @@ class QWidget;
 // - Alt+letter anywhere, or the letter alone outside text fields, acts on the control with that
 //   accelerator letter: a push button is clicked, a radio button gets the focus and is checked.
 // - Arrow keys move the focus between the controls of the arrow panel and run nothing.
+// - A key that acts does so once however long it is held.
 // Qt's own mnemonic shortcuts are held back, so every key has exactly one effect.
 class TastenRegel : public QObject {
 public:
@@ -46,4 +47,5 @@ private:
     void PfeilDruecken(const QKeyEvent& e, QWidget* fokus);
 
     Aufbau a_;
+    int gehalten_ = 0; // the key whose press acted and that is not yet released
 };

@@ -11,7 +11,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <array>
 #include <limits>
+#include <vector>
 
 void TQuirlanF::Verbinden() {
     connect(c.AufgabeBB, &QPushButton::clicked, this, &TQuirlanF::AufgabeBBClick);

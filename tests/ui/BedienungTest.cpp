@@ -78,6 +78,13 @@ private slots:
     void radioknoepfeWirkenWieDruckknoepfe();
     void pfeiltastenBewegenNurDenFokus();
     void fokusBleibtBeimFensterWennSteuerelementVerschwindet();
+    void mausklickAufNeueAufgabe();
+    void tastenImHilfetext_data();
+    void tastenImHilfetext();
+    void tastenOhneWirkung_data();
+    void tastenOhneWirkung();
+    void gehalteneTasteWirktEinmal();
+    void doppelklickWirktEinmal();
 };
 
 void BedienungTest::verfuegbarkeit_data() {
@@ -215,7 +222,6 @@ void BedienungTest::abzuege() {
     s.Taste(Qt::Key_T); // a wrong comparison keeps 4/5: 6.4
     QCOMPARE(s.c.SignalL->text(), QStringLiteral("nein!"));
     QCOMPARE(s.Punkte(), 6);
-    Schritte(s, "");
     s.Taste(Qt::Key_Escape); // after the comparison clearing is free
     QCOMPARE(s.Punkte(), 6);
 
@@ -523,6 +529,126 @@ void BedienungTest::fokusBleibtBeimFensterWennSteuerelementVerschwindet() {
     s.Taste(Qt::Key_Return);
     QVERIFY(!s.c.AufgabeBB->isEnabled());
     QVERIFY(s.c.CheckBB->isEnabled());
+}
+
+void BedienungTest::mausklickAufNeueAufgabe() {
+    // "neue Aufgabe" clicked with the mouse is disabled at once; the focus does not pass on to
+    // "Terme vergleichen", so the next Enter opens the input instead of comparing.
+    Spielfenster s(AplusB());
+    s.HilfeSchliessen();
+    s.Taste(Qt::Key_T);
+    s.Vorgeben(Einfach(Var('x'), Produkt, Var('y')));
+    Spielfenster::Klick(s.c.AufgabeBB);
+    QCOMPARE(s.c.AufgabeL->text(), QStringLiteral("x * y"));
+    QCOMPARE(QApplication::focusWidget(), &s.fenster);
+    s.Taste(Qt::Key_Return);
+    QVERIFY(s.c.EingabeE->isVisible());
+    QVERIFY(s.c.CheckBB->isEnabled());
+}
+
+void BedienungTest::tastenImHilfetext_data() {
+    QTest::addColumn<Qt::Key>("taste");
+    QTest::addColumn<Qt::KeyboardModifiers>("mods");
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("signal");
+
+    QTest::newRow("a letter is typed") << Qt::Key_T << Qt::KeyboardModifiers{} << "t"
+                                       << "";
+    QTest::newRow("Enter starts a new line") << Qt::Key_Return << Qt::KeyboardModifiers{} << "\n"
+                                             << "";
+    QTest::newRow("Escape does nothing") << Qt::Key_Escape << Qt::KeyboardModifiers{} << ""
+                                         << "";
+    QTest::newRow("Alt with the letter acts")
+        << Qt::Key_T << Qt::KeyboardModifiers{Qt::AltModifier} << ""
+        << "nein!";
+}
+
+void BedienungTest::tastenImHilfetext() {
+    // The help text is editable and keeps letters, Enter and Escape for itself; only Alt with an
+    // accelerator letter reaches the buttons.
+    QFETCH(Qt::Key, taste);
+    QFETCH(Qt::KeyboardModifiers, mods);
+    QFETCH(QString, getippt);
+    QFETCH(QString, signal);
+
+    Spielfenster s(AplusB());
+    s.TabBis(s.c.DokuM);
+    const QString vorher = s.c.DokuM->toPlainText();
+    s.Taste(taste, mods);
+    const QString nachher = s.c.DokuM->toPlainText();
+    QCOMPARE(nachher.size() - vorher.size(), getippt.size());
+    const int cursor = s.c.DokuM->textCursor().position();
+    QCOMPARE(nachher.mid(cursor - getippt.size(), getippt.size()), getippt);
+    QVERIFY(!s.c.DokuP->isHidden());
+    QCOMPARE(s.c.SignalL->text(), signal);
+}
+
+void BedienungTest::tastenOhneWirkung_data() {
+    QTest::addColumn<bool>("hilfe");
+    QTest::addColumn<Qt::Key>("taste");
+    QTest::addColumn<Qt::KeyboardModifiers>("mods");
+
+    QTest::newRow("Escape under the help") << true << Qt::Key_Escape << Qt::KeyboardModifiers{};
+    QTest::newRow("Ctrl+Enter") << false << Qt::Key_Return
+                                << Qt::KeyboardModifiers{Qt::ControlModifier};
+    QTest::newRow("Shift+Enter") << false << Qt::Key_Return
+                                 << Qt::KeyboardModifiers{Qt::ShiftModifier};
+    QTest::newRow("Ctrl+Escape") << false << Qt::Key_Escape
+                                 << Qt::KeyboardModifiers{Qt::ControlModifier};
+    QTest::newRow("Ctrl+S") << false << Qt::Key_S << Qt::KeyboardModifiers{Qt::ControlModifier};
+}
+
+void BedienungTest::tastenOhneWirkung() {
+    // Enter and Escape with Shift or Ctrl, Escape while clearing is locked, and letters with
+    // Ctrl change nothing.
+    QFETCH(bool, hilfe);
+    QFETCH(Qt::Key, taste);
+    QFETCH(Qt::KeyboardModifiers, mods);
+
+    Spielfenster s(AplusB());
+    s.HilfeSchliessen();
+    Schritte(s, "a b");
+    if (hilfe) {
+        Spielfenster::Klick(s.c.DokuB);
+    }
+    const QStringList stapel = s.Stapel();
+    s.Taste(taste, mods);
+    QCOMPARE(s.Stapel(), stapel);
+    QCOMPARE(s.c.DokuP->isHidden(), !hilfe);
+    QVERIFY(s.c.EingabeE->isHidden());
+    QCOMPARE(s.c.SignalL->text(), QString());
+}
+
+void BedienungTest::gehalteneTasteWirktEinmal() {
+    // A key held down acts once: held Enter compares without starting the next task, a held
+    // accelerator opens the input without typing its letter into it.
+    Spielfenster s(AplusB());
+    s.HilfeSchliessen();
+    Schritte(s, "a b S");
+    s.Halten(Qt::Key_Return, 5);
+    QCOMPARE(s.c.SignalL->text(), QStringLiteral("ja!"));
+    QVERIFY(s.c.AufgabeBB->isEnabled() && s.c.AufgabeBB->isDefault());
+    QCOMPARE(s.Punkte(), 8);
+
+    s.Taste(Qt::Key_Return); // the next task, then hold V
+    s.Halten(Qt::Key_V, 5);
+    QVERIFY(s.c.EingabeE->isVisible());
+    QCOMPARE(s.c.EingabeE->text(), QString());
+    s.Tippen(QStringLiteral("vv"));
+    QCOMPARE(s.c.EingabeE->text(), QStringLiteral("vv"));
+}
+
+void BedienungTest::doppelklickWirktEinmal() {
+    // A double-click on an action runs it once; a right-click into the help text leaves it open.
+    Spielfenster s(AplusB());
+    QTest::mouseClick(s.c.DokuM->viewport(), Qt::RightButton);
+    QVERIFY(!s.c.DokuP->isHidden());
+    Spielfenster::Klick(s.c.DokuB);
+    Schritte(s, "x");
+    QTest::mouseDClick(s.fenster.windowHandle(), Qt::LeftButton, {},
+                       s.c.AktionsRB0->mapTo(&s.fenster, s.c.AktionsRB0->rect().center()));
+    QCOMPARE(s.c.Mem0L->text(), QStringLiteral("-x"));
+    QVERIFY(AlleUnmarkiert(s));
 }
 
 QTEST_MAIN(BedienungTest)

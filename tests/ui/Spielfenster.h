@@ -31,7 +31,10 @@ public:
         }
         const int r = vorgegeben_.front();
         vorgegeben_.pop_front();
-        return r < n ? r : 0;
+        if (r >= n) {
+            qFatal("a laid-down draw %d is out of the range %d asked for", r, n);
+        }
+        return r;
     }
 
 private:
@@ -78,6 +81,17 @@ public:
     // A key as the keyboard sends it: to the control with the focus, or to the window.
     void Taste(Qt::Key taste, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QTest::keyClick(fenster.windowHandle(), taste, mods);
+    }
+
+    // A key held down: its press, then the repeats the keyboard sends, then its release.
+    void Halten(Qt::Key taste, int wiederholungen) {
+        QTest::keyPress(fenster.windowHandle(), taste);
+        for (int i = 0; i < wiederholungen; ++i) {
+            QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : &fenster;
+            QKeyEvent wiederholung(QEvent::KeyPress, taste, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(ziel, &wiederholung);
+        }
+        QTest::keyRelease(fenster.windowHandle(), taste);
     }
 
     void Tippen(const QString& text) {
