@@ -1,9 +1,10 @@
 // The search over the three slots. A state is what the three slots hold: a node each, or nothing
 // (-1). Since every build of the text pushes the same operands and makes the same negations and
 // operations, the nodes' sizes give a lower bound on the actions still to come. The search is A* on
-// the pair (exchanges, actions), ordered by (exchanges, actions so far + that bound). When the text
-// has no build without an exchange, every state is ordered as if it had made one already: otherwise
-// the search would try every order of pushes without exchanges before the first exchange.
+// the pair (exchanges, actions), ordered by (exchanges, actions so far + that bound). A state whose
+// slots cannot be finished without an exchange is ordered as if it had made one more: otherwise
+// the search would try every order of pushes without exchanges before the first exchange, and
+// every stack reached with one exchange before the second.
 #include "BauplanSuche.h"
 
 #include "BauplanAktion.h"
@@ -92,7 +93,7 @@ struct Eintrag {
 };
 
 struct Offen {
-    int rang;       // exchanges, at least as many as any build of the text needs
+    int rang;       // exchanges, and one more when the slots cannot be finished without
     int schaetzung; // actions so far + lower bound for the rest
     int aktionen;
     int tausche;
@@ -132,7 +133,10 @@ private:
         return ka.bis <= kb.von || kb.bis <= ka.von;
     }
     int Verbunden(int links, int rechts, Aktion& aktion) const;
-    int Rest(const Slots& s) const;
+    bool OhneTauschFertig(const Slots& s);
+    const std::vector<bool>& Ebene2(int unten);
+    std::vector<bool> Ebene(std::vector<bool> ziel, int freieSlots) const;
+    int Rest(const Slots& s, bool ohneTauschFertig) const;
     bool OhneTauschVerloren(const Slots& s) const;
     void Weiter(int von, const Slots& s, Aktion aktion, int operand);
     void Einreihen(int eintrag);
@@ -145,6 +149,10 @@ private:
     std::vector<int> negiert_;          // node -> its negation, or -1
     std::vector<int> verbindungBeginn_; // node as left side -> its joins in verbindungen_
     std::vector<Ableitung> verbindungen_;
+    std::vector<Ableitung> ableitungen_; // those of needed nodes, shorter results first
+    std::vector<int> tiefe_;             // slots a node needs when built without an exchange
+    std::vector<bool> ebene1_;
+    std::vector<std::vector<bool>> ebene2_; // by the node below; empty until asked for
     std::vector<Eintrag> eintraege_;
     Zustandsindex index_;
     std::vector<Offen> offen_; // a heap, the cheapest on top
@@ -169,6 +177,7 @@ Suche::Suche(const Zerlegung& z) : z_(z), knoten_(z.Knotenliste()) {
         if (!knoten_[a.ergebnis].noetig) {
             continue;
         }
+        ableitungen_.push_back(a);
         if (a.rechts < 0) {
             negiert_[a.links] = a.ergebnis;
         } else {
@@ -185,24 +194,93 @@ Suche::Suche(const Zerlegung& z) : z_(z), knoten_(z.Knotenliste()) {
     // Without exchanges a build is a plain evaluation from left to right, and a term needs as
     // many slots as its larger side, or one more than its right side while the left one waits.
     // The ways of making nodes come shorter ones first, so each part is known before its use.
-    std::vector<int> tiefe(static_cast<std::size_t>(n), Unmoeglich);
+    tiefe_.assign(static_cast<std::size_t>(n), Unmoeglich);
     for (const int k : operanden_) {
-        tiefe[k] = 1;
+        tiefe_[k] = 1;
     }
-    for (const Ableitung& a : z.Ableitungen()) {
-        if (!knoten_[a.ergebnis].noetig) {
-            continue;
-        }
-        const int t = a.rechts < 0 ? tiefe[a.links] : std::max(tiefe[a.links], tiefe[a.rechts] + 1);
-        tiefe[a.ergebnis] = std::min(tiefe[a.ergebnis], t);
+    for (const Ableitung& a : ableitungen_) {
+        const int t =
+            a.rechts < 0 ? tiefe_[a.links] : std::max(tiefe_[a.links], tiefe_[a.rechts] + 1);
+        tiefe_[a.ergebnis] = std::min(tiefe_[a.ergebnis], t);
     }
     int ohneTausch = Unmoeglich;
+    std::vector<bool> ganz(static_cast<std::size_t>(n), false);
     for (int k = 0; k < n; ++k) {
         if (knoten_[k].von == 0 && knoten_[k].bis == z.Laenge()) {
-            ohneTausch = std::min(ohneTausch, tiefe[k]);
+            ohneTausch = std::min(ohneTausch, tiefe_[k]);
+            ganz[k] = true;
         }
     }
     mindestTausche_ = ohneTausch <= 3 ? 0 : 1;
+    if (mindestTausche_ > 0) {
+        ebene1_ = Ebene(std::move(ganz), 3);
+        ebene2_.resize(static_cast<std::size_t>(n));
+    }
+}
+
+// The nodes from which, lying in the lowest slot in use with this many slots free above and
+// including it, some node of ziel is built without an exchange: by negations and by joins with
+// terms built on top. Results come after their parts in the ways of making nodes, so one pass
+// from the end settles each node after every node it can become.
+std::vector<bool> Suche::Ebene(std::vector<bool> ziel, int freieSlots) const {
+    for (auto a = ableitungen_.rbegin(); a != ableitungen_.rend(); ++a) {
+        if (ziel[a->ergebnis] && (a->rechts < 0 || tiefe_[a->rechts] < freieSlots)) {
+            ziel[a->links] = true;
+        }
+    }
+    return ziel;
+}
+
+// With `unten` in the slot below, the nodes in the slot above that can still be finished
+// without an exchange, with two slots for them: they become the right side of a join with
+// `unten` whose result can be finished with three slots.
+const std::vector<bool>& Suche::Ebene2(int unten) {
+    std::vector<bool>& ebene = ebene2_[unten];
+    if (ebene.empty()) {
+        std::vector<bool> rechts(knoten_.size(), false);
+        for (int i = verbindungBeginn_[unten]; i < verbindungBeginn_[unten + 1]; ++i) {
+            if (ebene1_[verbindungen_[i].ergebnis]) {
+                rechts[verbindungen_[i].rechts] = true;
+            }
+        }
+        ebene = Ebene(std::move(rechts), 2);
+    }
+    return ebene;
+}
+
+// Whether the text can be finished from here without another exchange. Without exchanges the
+// slots are a plain stack; the slots in use are the upper ones down to some slot, and whatever
+// lies below them is pushed out in time. So either the whole text is built afresh, or the top
+// slot alone, the upper two, or all three are carried on: with three slots left the lowest
+// slot in use has Ebene 1, with two left the slot above it Ebene 2, and with all three in use only
+// negations fit on top before the upper two are joined.
+bool Suche::OhneTauschFertig(const Slots& s) {
+    if (mindestTausche_ == 0) {
+        return true;
+    }
+    if (s[0] < 0) {
+        return false;
+    }
+    if (ebene1_[s[0]]) {
+        return true;
+    }
+    if (s[1] < 0) {
+        return false;
+    }
+    if (Ebene2(s[1])[s[0]]) {
+        return true;
+    }
+    if (s[2] < 0) {
+        return false;
+    }
+    const std::vector<bool>& ebene2 = Ebene2(s[2]);
+    Aktion aktion{};
+    for (int oben = s[0]; oben >= 0; oben = negiert_[oben]) {
+        if (const int r = Verbunden(s[1], oben, aktion); r >= 0 && ebene2[r]) {
+            return true;
+        }
+    }
+    return false;
 }
 
 int Suche::Verbunden(int links, int rechts, Aktion& aktion) const {
@@ -215,14 +293,16 @@ int Suche::Verbunden(int links, int rechts, Aktion& aktion) const {
     return -1;
 }
 
-int Suche::Rest(const Slots& s) const {
+// Not finishing without an exchange costs the exchange; losing a slot's work costs at least one
+// action to rebuild it, unless an exchange saves it.
+int Suche::Rest(const Slots& s, bool ohneTauschFertig) const {
     int rest = gesamt_;
     for (const int k : s) {
         if (k >= 0) {
             rest -= knoten_[k].groesse;
         }
     }
-    if (OhneTauschVerloren(s)) {
+    if (!ohneTauschFertig || OhneTauschVerloren(s)) {
         ++rest;
     }
     return rest;
@@ -286,8 +366,12 @@ void Suche::Weiter(int von, const Slots& s, Aktion aktion, int operand) {
 
 void Suche::Einreihen(int eintrag) {
     const Eintrag& e = eintraege_[eintrag];
-    offen_.push_back({std::max(e.tausche, mindestTausche_), e.aktionen + Rest(e.slots), e.aktionen,
-                      e.tausche, nummer_++, eintrag});
+    // One more exchange at least when the slots cannot be finished without; at the start that
+    // is the text's own need of an exchange.
+    const bool fertig = OhneTauschFertig(e.slots);
+    const int rang = e.tausche + (fertig ? 0 : 1);
+    offen_.push_back(
+        {rang, e.aktionen + Rest(e.slots, fertig), e.aktionen, e.tausche, nummer_++, eintrag});
     std::push_heap(offen_.begin(), offen_.end());
 }
 

@@ -217,6 +217,8 @@ TEST(BauplanFinden, CostsWhatAPlainSearchFinds) {
         "a : ( b : ( c : d ) )",
         "a ^ ( b * c ^ d )",
         "a - ( b + c ) * d ^ ( e ^ f )",
+        // Generated at level 5, two exchanges.
+        "b + 9 * p ^ i - t * u ^ c",
     };
     for (const char* aufgabe : faelle) {
         SCOPED_TRACE(aufgabe);
