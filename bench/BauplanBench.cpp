@@ -2,7 +2,7 @@
 // that need exchanges, which make it search the most.
 #include "game/AufgabeErzeugen.h"
 #include "game/Bauplan.h"
-#include "game/SaatZufall.h"
+#include "game/Zufall.h"
 
 #include <benchmark/benchmark.h>
 

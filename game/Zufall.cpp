@@ -4,7 +4,7 @@
 
 namespace quirlan {
 
-int UhrZufall::Zufall(int n) {
+int SaatZufall::Zufall(int n) {
     return std::uniform_int_distribution<int>(0, n - 1)(generator_);
 }
 

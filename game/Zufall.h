@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <random>
 
 namespace quirlan {
@@ -14,14 +15,22 @@ public:
     virtual void Saeen() {}
 };
 
-// The game's own source: uniform draws, seeded from the clock when the game starts.
-class UhrZufall final : public Zufallsquelle {
+// Uniform draws from a fixed seed: the same seed gives the same tasks again, so a worksheet, a
+// benchmark or a screenshot can be reproduced.
+class SaatZufall : public Zufallsquelle {
 public:
+    explicit SaatZufall(std::uint32_t saat) : generator_(saat) {}
     [[nodiscard]] int Zufall(int n) override;
-    void Saeen() override;
 
-private:
+protected:
     std::mt19937 generator_;
+};
+
+// The game's own source: the same draws, seeded from the clock when a game starts.
+class UhrZufall final : public SaatZufall {
+public:
+    UhrZufall() : SaatZufall(0) {}
+    void Saeen() override;
 };
 
 } // namespace quirlan

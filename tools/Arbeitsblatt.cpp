@@ -2,7 +2,7 @@
 
 #include "game/AufgabeErzeugen.h"
 #include "game/Bauplan.h"
-#include "game/SaatZufall.h"
+#include "game/Zufall.h"
 
 #include <charconv>
 #include <chrono>

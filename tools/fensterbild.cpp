@@ -3,7 +3,7 @@
 // The game is played with a fixed seed and simulated keys: the first task is built and compared,
 // the second is built up to its last step.
 #include "game/Bauplan.h"
-#include "game/SaatZufall.h"
+#include "game/Zufall.h"
 #include "ui/Bausteine.h"
 #include "ui/Quirlanu.h"
 

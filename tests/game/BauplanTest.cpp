@@ -1,7 +1,7 @@
 #include "game/Bauplan.h"
 
 #include "game/AufgabeErzeugen.h"
-#include "game/SaatZufall.h"
+#include "game/Zufall.h"
 
 #include <gtest/gtest.h>
 
