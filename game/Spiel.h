@@ -10,7 +10,7 @@ struct Faktor {
     int Zaehler;
     int Nenner;
 };
-inline constexpr Faktor AbzugTausch{19, 20};  // the three exchanges of slots
+inline constexpr Faktor AbzugTausch{19, 20}; // the three exchanges of slots
 // Going back: undo, and clearing while a task is being built.
 inline constexpr Faktor AbzugZurueck{9, 10};
 

@@ -61,8 +61,8 @@ TEST(Spiel, Deductions) {
         int danach;
     };
     const Fall faelle[] = {
-        {5, AbzugZurueck, 4}, {15, AbzugZurueck, 14}, {1, AbzugZurueck, 1},
-        {10, AbzugTausch, 10}, {9, AbzugTausch, 9},     {30, AbzugTausch, 28},
+        {5, AbzugZurueck, 4},  {15, AbzugZurueck, 14}, {1, AbzugZurueck, 1},
+        {10, AbzugTausch, 10}, {9, AbzugTausch, 9},    {30, AbzugTausch, 28},
         {1, AbzugTausch, 1},   {0, AbzugZurueck, 0},   {21, AbzugZurueck, 19},
     };
     for (const Fall& f : faelle) {
