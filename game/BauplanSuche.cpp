@@ -2,9 +2,10 @@
 // (-1). Since every build of the text pushes the same operands and makes the same negations and
 // operations, the nodes' sizes give a lower bound on the actions still to come. The search is A* on
 // the pair (exchanges, actions), ordered by (exchanges, actions so far + that bound). A state whose
-// slots cannot be finished without an exchange is ordered as if it had made one more: otherwise
-// the search would try every order of pushes without exchanges before the first exchange, and
-// every stack reached with one exchange before the second.
+// slots cannot be finished without an exchange is ordered as if it had made one more, and one that
+// provably needs two as if it had made two: otherwise the search would try every order of pushes
+// without exchanges before the first exchange, and every stack reached with one exchange before
+// the second.
 #include "BauplanSuche.h"
 
 #include "BauplanAktion.h"
@@ -135,8 +136,11 @@ private:
     int Verbunden(int links, int rechts, Aktion& aktion) const;
     bool OhneTauschFertig(const Slots& s);
     const std::vector<bool>& Ebene2(int unten);
+    std::vector<bool> Ebene2Ueber(int hoechstens) const;
+    bool EinTauschReicht() const;
+    bool WieAmAnfang(const Slots& s) const;
     std::vector<bool> Ebene(std::vector<bool> ziel, int freieSlots) const;
-    int Rest(const Slots& s, bool ohneTauschFertig) const;
+    int Rest(const Slots& s, int nochTausche) const;
     bool OhneTauschVerloren(const Slots& s) const;
     void Weiter(int von, const Slots& s, Aktion aktion, int operand);
     void Einreihen(int eintrag);
@@ -146,6 +150,7 @@ private:
     int gesamt_ = 0;
     int mindestTausche_ = 0;
     std::vector<int> operanden_;
+    std::vector<Aktion> uebernahmen_;   // by the index in operanden_: the take-over that pushes it
     std::vector<int> negiert_;          // node -> its negation, or -1
     std::vector<int> verbindungBeginn_; // node as left side -> its joins in verbindungen_
     std::vector<Ableitung> verbindungen_;
@@ -168,6 +173,7 @@ Suche::Suche(const Zerlegung& z) : z_(z), knoten_(z.Knotenliste()) {
     for (int k = 0; k < n; ++k) {
         if (knoten_[k].noetig && knoten_[k].bis - knoten_[k].von == 1) {
             operanden_.push_back(k);
+            uebernahmen_.push_back(Eintippen(z.Text(knoten_[k]))->art);
         }
         if (knoten_[k].von == 0 && knoten_[k].bis == z.Laenge()) {
             gesamt_ = knoten_[k].groesse;
@@ -215,7 +221,52 @@ Suche::Suche(const Zerlegung& z) : z_(z), knoten_(z.Knotenliste()) {
     if (mindestTausche_ > 0) {
         ebene1_ = Ebene(std::move(ganz), 3);
         ebene2_.resize(static_cast<std::size_t>(n));
+        if (!EinTauschReicht()) {
+            mindestTausche_ = 2;
+        }
     }
+}
+
+// Ebene 2 for every node below that is built without an exchange in this many slots; the
+// closure of Ebene is a union over its targets, so one pass serves them all.
+std::vector<bool> Suche::Ebene2Ueber(int hoechstens) const {
+    std::vector<bool> rechts(knoten_.size(), false);
+    for (const Ableitung& a : verbindungen_) {
+        if (tiefe_[a.links] <= hoechstens && ebene1_[a.ergebnis]) {
+            rechts[a.rechts] = true;
+        }
+    }
+    return Ebene(std::move(rechts), 2);
+}
+
+// Whether the start can be finished with one exchange: some stack reached without one must turn
+// finishable by one exchange. Without exchanges the top, middle and lowest slot hold nodes built
+// in one, two and three slots (two and three while the lowest is empty), so it suffices to find
+// such nodes that an exchange puts in the places OhneTauschFertig asks for. Nodes overlapping in
+// the text are not excluded: a false "yes" only costs speed, a false "no" would cost optimality.
+bool Suche::EinTauschReicht() const {
+    const auto in = [this](int k, int hoechstens) {
+        return tiefe_[k] <= hoechstens;
+    };
+    const std::vector<bool> ueber1 = Ebene2Ueber(1);
+    const std::vector<bool> ueber2 = Ebene2Ueber(2);
+    const std::vector<bool> ueber3 = Ebene2Ueber(3);
+    for (int k = 0; k < static_cast<int>(knoten_.size()); ++k) {
+        // The top built on its own, a slot over one below it, or one of them over the lowest.
+        if ((in(k, 3) && (ebene1_[k] || ueber2[k])) || (in(k, 1) && ueber3[k])) {
+            return true;
+        }
+    }
+    // The upper two joined, after the exchange, over the lowest: the exchanged pair comes from the
+    // top and middle, the top and lowest, or the middle and lowest slot.
+    for (const Ableitung& a : verbindungen_) {
+        if ((in(a.links, 1) && in(a.rechts, 2) && ueber3[a.ergebnis]) ||
+            (in(a.links, 3) && in(a.rechts, 1) && ueber2[a.ergebnis]) ||
+            (in(a.links, 2) && in(a.rechts, 3) && ueber1[a.ergebnis])) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The nodes from which, lying in the lowest slot in use with this many slots free above and
@@ -283,6 +334,20 @@ bool Suche::OhneTauschFertig(const Slots& s) {
     return false;
 }
 
+// Whether the slots hold what a build from the empty stack without an exchange can hold: filled
+// from the top, in one, two and three slots from the top down (two and three with the lowest
+// empty). Those stacks only lead to each other without an exchange, so when one exchange does
+// not finish the task from the start, it finishes none of them either.
+bool Suche::WieAmAnfang(const Slots& s) const {
+    const int oben = s[2] >= 0 ? 1 : s[1] >= 0 ? 2 : 3;
+    for (int i = 0; i < 3; ++i) {
+        if (s[i] < 0 ? i + 1 < 3 && s[i + 1] >= 0 : tiefe_[s[i]] > oben + i) {
+            return false;
+        }
+    }
+    return s[0] >= 0;
+}
+
 int Suche::Verbunden(int links, int rechts, Aktion& aktion) const {
     for (int i = verbindungBeginn_[links]; i < verbindungBeginn_[links + 1]; ++i) {
         if (verbindungen_[i].rechts == rechts) {
@@ -293,19 +358,16 @@ int Suche::Verbunden(int links, int rechts, Aktion& aktion) const {
     return -1;
 }
 
-// Not finishing without an exchange costs the exchange; losing a slot's work costs at least one
-// action to rebuild it, unless an exchange saves it.
-int Suche::Rest(const Slots& s, bool ohneTauschFertig) const {
+// Each exchange still needed costs its action; without one, losing a slot's work costs at least
+// one action to rebuild it.
+int Suche::Rest(const Slots& s, int nochTausche) const {
     int rest = gesamt_;
     for (const int k : s) {
         if (k >= 0) {
             rest -= knoten_[k].groesse;
         }
     }
-    if (!ohneTauschFertig || OhneTauschVerloren(s)) {
-        ++rest;
-    }
-    return rest;
+    return rest + (nochTausche > 0 ? nochTausche : OhneTauschVerloren(s) ? 1 : 0);
 }
 
 // Whether some slot's work is lost unless an exchange comes first. Without exchanges the slots
@@ -366,12 +428,20 @@ void Suche::Weiter(int von, const Slots& s, Aktion aktion, int operand) {
 
 void Suche::Einreihen(int eintrag) {
     const Eintrag& e = eintraege_[eintrag];
-    // One more exchange at least when the slots cannot be finished without; at the start that
-    // is the text's own need of an exchange.
-    const bool fertig = OhneTauschFertig(e.slots);
-    const int rang = e.tausche + (fertig ? 0 : 1);
-    offen_.push_back(
-        {rang, e.aktionen + Rest(e.slots, fertig), e.aktionen, e.tausche, nummer_++, eintrag});
+    // The exchanges still needed at least: two for a stack as at the start when one exchange does
+    // not finish the text, the text's own need before its exchanges are made, else one when the
+    // slots cannot be finished without.
+    int noch = 0;
+    if (mindestTausche_ == 2 && WieAmAnfang(e.slots)) {
+        noch = 2;
+    } else if (e.tausche < mindestTausche_) {
+        noch = mindestTausche_ - e.tausche;
+    } else if (!OhneTauschFertig(e.slots)) {
+        noch = 1;
+    }
+    const int rang = e.tausche + noch;
+    offen_.push_back({rang, e.aktionen + Rest(e.slots, rang - e.tausche), e.aktionen, e.tausche,
+                      nummer_++, eintrag});
     std::push_heap(offen_.begin(), offen_.end());
 }
 
@@ -417,9 +487,9 @@ std::optional<Bauplan> Suche::Finden() {
         if (s[0] >= 0 && negiert_[s[0]] >= 0) {
             Weiter(hier, {negiert_[s[0]], s[1], s[2]}, Aktion::Gegenzahl, -1);
         }
-        for (const int op : operanden_) {
-            if (Frei(op, s[0], s[1])) {
-                Weiter(hier, {op, s[0], s[1]}, Eintippen(z_.Text(knoten_[op]))->art, op);
+        for (std::size_t i = 0; i < operanden_.size(); ++i) {
+            if (const int op = operanden_[i]; Frei(op, s[0], s[1])) {
+                Weiter(hier, {op, s[0], s[1]}, uebernahmen_[i], op);
             }
         }
         if (s[0] >= 0 || s[1] >= 0) {
