@@ -14,14 +14,16 @@
 namespace quirlan {
 namespace {
 
-constexpr int PunkteFuerLevel[] = {0, 1, 21, 42, 84, 147};
+// Some points, as a pupil past the first task has: the generator only looks at whether there are
+// any.
+constexpr int EinigePunkte = 1;
 
 std::vector<std::string> Aufgaben(int level, int anzahl) {
     SaatZufall zufall(static_cast<std::uint32_t>(100 + level));
     TermStapel stapel;
     std::vector<std::string> aufgaben;
     for (int i = 0; i < anzahl; ++i) {
-        Spiel spiel{PunkteFuerLevel[level], level, {}};
+        Spiel spiel{EinigePunkte, level, {}};
         AufgabeErzeugen(spiel, stapel, zufall);
         aufgaben.push_back(spiel.Aufgabe);
     }

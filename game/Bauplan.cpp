@@ -82,10 +82,6 @@ bool IstTausch(Aktion art) {
            art == Aktion::TauschTermSpeicher2;
 }
 
-bool IstUebernahme(Aktion art) {
-    return art == Aktion::VariableUebernehmen || art == Aktion::ZahlUebernehmen;
-}
-
 int AnzahlTausche(const Bauplan& plan) {
     return static_cast<int>(
         std::count_if(plan.begin(), plan.end(), [](const Schritt& s) { return IstTausch(s.art); }));

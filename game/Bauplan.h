@@ -53,7 +53,6 @@ void Ausfuehren(TermStapel& stapel, const Schritt& schritt);
 [[nodiscard]] TermStapel Nachspielen(const Bauplan& plan);
 
 [[nodiscard]] bool IstTausch(Aktion art);
-[[nodiscard]] bool IstUebernahme(Aktion art);
 [[nodiscard]] int AnzahlTausche(const Bauplan& plan);
 
 // The step as the pupil does it in the window, one entry per click: a take-over is two,

@@ -51,10 +51,6 @@ std::size_t VerknuepfenIndex(Rechenart art, int markeA, bool minusA, int markeB,
            minusB;
 }
 
-std::string Geklammert(const std::string& text) {
-    return "( " + text + " )";
-}
-
 Klammerregeln RegelnErfragen() {
     Klammerregeln regeln;
     for (int ia = 0; ia < AnzahlMarken; ++ia) {

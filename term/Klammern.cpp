@@ -50,10 +50,6 @@ bool RechtsKlammern(Rechenart art, const Slot& b) {
     return false;
 }
 
-std::string Geklammert(const std::string& text) {
-    return "( " + text + " )";
-}
-
 } // namespace
 
 void TermStapel::Gegenzahl() {

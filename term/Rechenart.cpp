@@ -36,4 +36,11 @@ char Ergebnismarke(Rechenart art) {
     return Marke::Leer;
 }
 
+std::string Geklammert(std::string_view text) {
+    std::string s = "( ";
+    s += text;
+    s += " )";
+    return s;
+}
+
 } // namespace quirlan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace quirlan {
@@ -12,5 +13,8 @@ enum class Rechenart { Summe, Differenz, Produkt, Quotient, Potenz };
 
 // The operation mark that the result of this operation carries.
 [[nodiscard]] char Ergebnismarke(Rechenart art);
+
+// An operand in brackets: "( " + text + " )".
+[[nodiscard]] std::string Geklammert(std::string_view text);
 
 } // namespace quirlan

@@ -180,11 +180,11 @@ std::vector<Abschnitt> AufgabenErzeugen(const Einstellungen& e, std::uint32_t sa
         folge.generate(&levelSaat, &levelSaat + 1);
         SaatZufall zufall(levelSaat);
         TermStapel stapel;
-        // Tasks as the game makes them once the pupil has points at this level.
-        constexpr int PunkteFuerLevel[] = {0, 1, 21, 42, 84, 147};
         Abschnitt abschnitt{level, {}};
         for (int i = 0; i < e.anzahl; ++i) {
-            Spiel spiel{PunkteFuerLevel[level], level, {}};
+            // A task as the game makes it at this level once the pupil has points: the generator
+            // only asks whether there are any.
+            Spiel spiel{1, level, {}};
             AufgabeErzeugen(spiel, stapel, zufall);
             std::optional<Bauplan> plan;
             if (e.plan) {

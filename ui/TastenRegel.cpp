@@ -32,14 +32,15 @@ QChar Buchstabe(const QKeyEvent& e) {
     return QChar(u'A' + (e.key() - Qt::Key_A));
 }
 
+// True when w and all its parents are visible and enabled, covered by another panel or not.
+bool KannFokusNehmen(const QWidget* w) {
+    return w != nullptr && w->isVisible() && w->isEnabled();
+}
+
 } // namespace
 
 TastenRegel::TastenRegel(Aufbau aufbau, QObject* parent) : QObject(parent), a_(std::move(aufbau)) {
     qApp->installEventFilter(this);
-}
-
-bool TastenRegel::KannFokusNehmen(const QWidget* w) {
-    return w != nullptr && w->isVisible() && w->isEnabled();
 }
 
 TastenRegel::Taste TastenRegel::Einordnen(const QKeyEvent& e, const QWidget* fokus) const {

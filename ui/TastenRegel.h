@@ -32,9 +32,6 @@ public:
 
     TastenRegel(Aufbau aufbau, QObject* parent);
 
-    // True when w and all its parents are visible and enabled, covered or not.
-    static bool KannFokusNehmen(const QWidget* w);
-
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 

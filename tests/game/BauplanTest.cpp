@@ -231,8 +231,9 @@ TEST(BauplanFinden, CostsWhatAPlainSearchFinds) {
     }
 }
 
-// The points at the bottom of each level: the generator only looks at whether they are 0.
-constexpr int PunkteFuerLevel[] = {0, 1, 21, 42, 84, 147};
+// Some points, as a pupil past the first task has: the generator only looks at whether there are
+// any.
+constexpr int EinigePunkte = 1;
 
 // Actions that every build of the text needs: one per operand, negation and operation.
 int Grundaktionen(const std::string& aufgabe) {
@@ -257,7 +258,7 @@ TEST(GenerierteAufgaben, CostWhatAPlainSearchFinds) {
     int mitTausch = 0;
     for (int i = 0; i < 50000 && mitTausch < 6; ++i) {
         const int level = 1 + i % 5;
-        Spiel spiel{PunkteFuerLevel[level], level, {}};
+        Spiel spiel{EinigePunkte, level, {}};
         AufgabeErzeugen(spiel, stapel, zufall);
         if (Grundaktionen(spiel.Aufgabe) > 9) {
             continue;
@@ -283,7 +284,7 @@ TEST_P(GenerierteAufgabenJeLevel, AreBuildableOnTheThreeSlots) {
     TermStapel stapel;
     int mitTausch = 0;
     for (int i = 0; i < 20000; ++i) {
-        Spiel spiel{PunkteFuerLevel[level], level, {}};
+        Spiel spiel{EinigePunkte, level, {}};
         AufgabeErzeugen(spiel, stapel, zufall);
         const auto plan = BauplanFinden(spiel.Aufgabe);
         ASSERT_TRUE(plan.has_value()) << spiel.Aufgabe;
