@@ -1,7 +1,7 @@
 #include "Arbeitsblatt.h"
 
 #include "game/AufgabeErzeugen.h"
-#include "game/Bauplan.h"
+#include "bauplan/Bauplan.h"
 #include "game/Zufall.h"
 
 #include <charconv>

@@ -2,7 +2,7 @@
 //   QT_QPA_PLATFORM=offscreen fensterbild docs/quirlan.png
 // The game is played with a fixed seed and simulated keys: the first task is built and compared,
 // the second is built up to its last step.
-#include "game/Bauplan.h"
+#include "bauplan/Bauplan.h"
 #include "game/Zufall.h"
 #include "ui/Bausteine.h"
 #include "ui/Quirlanu.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Bauplan.h"
+#include "bauplan/Bauplan.h"
 #include "game/Zufall.h"
 #include "ui/Bausteine.h"
 #include "ui/Quirlanu.h"

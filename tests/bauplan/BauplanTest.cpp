@@ -1,4 +1,4 @@
-#include "game/Bauplan.h"
+#include "bauplan/Bauplan.h"
 
 #include "game/AufgabeErzeugen.h"
 #include "game/Zufall.h"
