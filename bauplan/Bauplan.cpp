@@ -1,34 +1,95 @@
 // The planner's public face: it checks every plan found on a real stack, runs single steps as the
-// window does, and names them as the window shows them. The text is split into tokens and nodes
-// in BauplanZerlegung, the cheapest build is found in BauplanSuche.
+// window does, and names them as the window shows them. The text is split into tokens in
+// BauplanText, the cheapest build is found in BauplanTabelle.
 #include "Bauplan.h"
 
 #include "BauplanAktion.h"
-#include "BauplanSuche.h"
-#include "BauplanZerlegung.h"
+#include "BauplanTabelle.h"
+#include "BauplanText.h"
 
 #include "term/Operand.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
+#include <variant>
 
 namespace quirlan {
 
-std::optional<Bauplan> BauplanFinden(std::string_view aufgabe) {
-    auto lexeme = bauplan::Zerlegen(aufgabe);
-    if (!lexeme) {
-        return std::nullopt;
+namespace {
+
+// Longer texts are not even split into tokens: no text of the size the planner takes is near it.
+constexpr std::size_t HoechstensZeichen = 10000;
+
+Planung Fehlt(Befund befund, std::size_t von = 0, std::size_t bis = 0) {
+    return {befund, std::nullopt, von, bis};
+}
+
+// The character at byte position i, counted from 1 as a teacher counts them in a UTF-8 line.
+std::size_t Stelle(std::string_view text, std::size_t i) {
+    std::size_t zeichen = 1;
+    for (std::size_t j = 0; j < i && j < text.size(); ++j) {
+        zeichen += (static_cast<unsigned char>(text[j]) & 0xC0U) != 0x80U ? 1 : 0;
     }
-    bauplan::Zerlegung zerlegung(aufgabe, std::move(*lexeme));
-    if (!zerlegung.Aufbauen()) {
-        return std::nullopt;
+    return zeichen;
+}
+
+} // namespace
+
+Planung Planen(std::string_view text) {
+    if (text.size() > HoechstensZeichen) {
+        return Fehlt(Befund::ZuLang);
     }
-    auto plan = bauplan::GuenstigsterBau(zerlegung);
-    // The plan is only as good as the search's picture of the stack: check it on the real one.
-    if (plan && Nachspielen(*plan).Mem0.Text != aufgabe) {
-        return std::nullopt;
+    const auto gelesen = bauplan::Gliederung::Aus(text);
+    if (const auto* fremd = std::get_if<bauplan::Fremd>(&gelesen)) {
+        return Fehlt(Befund::Fremd, fremd->von, fremd->bis);
     }
-    return plan;
+    if (const auto* ungepaart = std::get_if<bauplan::Ungepaart>(&gelesen)) {
+        return Fehlt(Befund::Ungepaart, ungepaart->stelle, ungepaart->stelle + 1);
+    }
+    const auto& g = std::get<bauplan::Gliederung>(gelesen);
+    if (g.Aktionen(0, g.Laenge()) - g.Operanden(0, g.Laenge()) > HoechstensRechenschritte) {
+        return Fehlt(Befund::ZuLang);
+    }
+    auto bau = bauplan::GuenstigsterBau(g);
+    if (!bau.geschrieben) {
+        return Fehlt(Befund::Ungeschrieben);
+    }
+    // The plan is only as good as the table's picture of the stack: check it on the real one.
+    if (!bau.plan || Nachspielen(*bau.plan).Mem0.Text != text) {
+        return Fehlt(Befund::ZuTief);
+    }
+    return {Befund::Baubar, std::move(bau.plan)};
+}
+
+std::string BefundText(const Planung& planung, std::string_view text) {
+    const std::string stelle = std::to_string(Stelle(text, planung.von));
+    switch (planung.befund) {
+    case Befund::Baubar:
+        return "baubar";
+    case Befund::Fremd:
+        if (text.empty()) {
+            return "leerer Term";
+        }
+        if (planung.von == planung.bis) {
+            return planung.von == 0             ? "Leerzeichen am Anfang"
+                   : planung.von == text.size() ? "Leerzeichen am Ende"
+                                                : "doppeltes Leerzeichen an Stelle " + stelle;
+        }
+        return "„" + std::string(text.substr(planung.von, planung.bis - planung.von)) +
+               "“ an Stelle " + stelle +
+               " ist keine Variable, keine Zahl, kein Rechenzeichen und keine Klammer "
+               "(dazwischen steht immer genau ein Leerzeichen)";
+    case Befund::Ungepaart:
+        return "Klammer ohne Gegenstück an Stelle " + stelle;
+    case Befund::Ungeschrieben:
+        return "so schreibt keine Aktion diesen Term (Klammern oder Reihenfolge)";
+    case Befund::ZuTief:
+        return "braucht mehr als die drei Plätze Term, Speicher 1 und Speicher 2";
+    case Befund::ZuLang:
+        return "zu lang: mehr als " + std::to_string(HoechstensRechenschritte) + " Rechenschritte";
+    }
+    return {};
 }
 
 std::optional<Schritt> Eintippen(std::string_view operand) {

@@ -2,6 +2,7 @@
 
 #include "term/TermStapel.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,12 +37,40 @@ struct Schritt {
 
 using Bauplan = std::vector<Schritt>;
 
-// The cheapest build of the task text on an empty stack, the way the pupil has to do it: with the
+// What the planner finds for a text.
+enum class Befund {
+    Baubar,
+    Fremd,         // something that is no operand, operator or bracket, or a space too many
+    Ungepaart,     // a bracket without its partner
+    Ungeschrieben, // brackets or an order that no operation writes, e.g. "( a )", "a * ( b * c )"
+    ZuTief,        // every build needs more than the three slots
+    ZuLang,        // more operations than the planner takes on
+};
+
+// Texts with more operations (operators and negations) than this are not planned: the planner's
+// time grows with the cube of the length, so that it answers any text within milliseconds.
+inline constexpr int HoechstensRechenschritte = 100;
+
+struct Planung {
+    Befund befund = Befund::Baubar;
+    std::optional<Bauplan> plan; // exactly for Baubar
+    // For Fremd and Ungepaart: the characters [von, bis) concerned (von == bis: a space too many
+    // at von, or a bracket at von).
+    std::size_t von = 0;
+    std::size_t bis = 0;
+};
+
+// The cheapest build of the text on an empty stack, the way the pupil has to do it: with the
 // fewest exchanges of slots, and among those with the fewest actions. Works on the text alone, so
 // any of the structures that give this text may be chosen. Every plan returned has been replayed
-// on a TermStapel and gives exactly the text; nullopt when no build gives it. Made for texts of
-// task size: the time grows with the cube of the number of tokens.
-[[nodiscard]] std::optional<Bauplan> BauplanFinden(std::string_view aufgabe);
+// on a TermStapel and gives exactly the text.
+[[nodiscard]] Planung Planen(std::string_view text);
+[[nodiscard]] inline std::optional<Bauplan> BauplanFinden(std::string_view text) {
+    return Planen(text).plan;
+}
+
+// Why a text has no build, in German words for a teacher ("Klammer ohne Gegenstück an Stelle 5").
+[[nodiscard]] std::string BefundText(const Planung& planung, std::string_view text);
 
 // The take-over of a typed operand: a variable (a letter, then letters or digits) or a
 // non-negative number (a digit, then digits, "," or "."). nullopt for what the window rejects.

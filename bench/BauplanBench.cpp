@@ -1,13 +1,14 @@
-// How long the planner takes for the tasks the game makes, level by level, and for the tasks
-// that need exchanges, which make it search the most.
-#include "game/AufgabeErzeugen.h"
+// How long the planner takes: for the tasks the game makes, level by level and the slowest of
+// them, and for texts far beyond task size, by length from 8 to 64 operations, buildable or not.
 #include "bauplan/Bauplan.h"
+#include "game/AufgabeErzeugen.h"
 #include "game/Zufall.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,42 +42,159 @@ std::vector<std::string> AufgabenMitTauschen(int anzahlAufgaben, int tausche) {
     return aufgaben;
 }
 
-void Planen(benchmark::State& state, const std::vector<std::string>& aufgaben) {
+void Messen(benchmark::State& state, const std::vector<std::string>& texte) {
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(BauplanFinden(aufgaben[i]));
-        i = (i + 1) % aufgaben.size();
+        benchmark::DoNotOptimize(Planen(texte[i]));
+        i = (i + 1) % texte.size();
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["Aufgaben"] = static_cast<double>(aufgaben.size());
+    state.counters["Texte"] = static_cast<double>(texte.size());
 }
 
 // One task after the other from a fixed set of 1,000 generated at this level.
 void BM_BauplanJeLevel(benchmark::State& state) {
-    Planen(state, Aufgaben(static_cast<int>(state.range(0)), 1000));
+    Messen(state, Aufgaben(static_cast<int>(state.range(0)), 1000));
 }
 BENCHMARK(BM_BauplanJeLevel)->DenseRange(1, 5)->ArgName("Level");
 
 // Only level-5 tasks whose cheapest build needs one exchange, about 2 in 100.
 void BM_BauplanEinTausch(benchmark::State& state) {
     static const std::vector<std::string> aufgaben = AufgabenMitTauschen(20000, 1);
-    Planen(state, aufgaben);
+    Messen(state, aufgaben);
 }
 BENCHMARK(BM_BauplanEinTausch);
 
-// Single texts: one exchange, two exchanges, and a term with no build, which makes the search
-// try every state.
-void BM_BauplanText(benchmark::State& state, const std::string& aufgabe) {
-    Planen(state, {aufgabe});
+// Single texts: one exchange, two exchanges, a term with no build on three slots, and the
+// slowest generated task for the planner before its table, which needed two exchanges.
+void BM_BauplanText(benchmark::State& state, const std::string& text) {
+    Messen(state, {text});
 }
 BENCHMARK_CAPTURE(BM_BauplanText, EinTausch, "a + b * c ^ d");
 BENCHMARK_CAPTURE(BM_BauplanText, ZweiTausche, "( a + b ) * ( c + d ) : ( ( e + f ) * ( g + h ) )");
 BENCHMARK_CAPTURE(BM_BauplanText, Unmoeglich, "( a + b ) * ( c + d ) + ( e + f ) * ( g + h )");
+BENCHMARK_CAPTURE(BM_BauplanText, FrueherLangsamste, "( -51 ) - ( -25 ) * u - g ^ j * f ^ m");
+
+// Texts beyond task size, as a teacher's list may hold them, by their number of operations.
+// Each family is written by the core's own operations, so each text is one that the stack
+// writes; 20 texts of each size in turn.
+class Texte {
+public:
+    explicit Texte(std::uint32_t saat) : zufall_(saat) {}
+
+    std::string Operand() { return std::string(1, static_cast<char>('a' + zufall_.Zufall(20))); }
+    Rechenart Art(int arten) { return static_cast<Rechenart>(zufall_.Zufall(arten)); }
+
+    // Flat chains: operands and operators side by side, with precedence doing the grouping.
+    std::string Kette(int operationen, const std::vector<Rechenart>& arten) {
+        std::string text = Operand();
+        for (int i = 0; i < operationen; ++i) {
+            text += Verbinder(
+                arten[static_cast<std::size_t>(zufall_.Zufall(static_cast<int>(arten.size())))]);
+            text += Operand();
+        }
+        return text;
+    }
+
+    // A term built right to left, "a - ( b - ( c - ... ) )": each level needs a slot or an
+    // exchange.
+    std::string Rechtsgeschachtelt(int operationen) {
+        Slot rechts{Operand(), Marke::Leer};
+        for (int i = 0; i < operationen; ++i) {
+            TermStapel st;
+            st.Mem1 = {Operand(), Marke::Leer};
+            st.Mem0 = rechts;
+            st.Verknuepfen(Art(4));
+            rechts = st.Mem0;
+        }
+        return rechts.Text;
+    }
+
+    // A term of random shape, negations included.
+    Slot Baum(int operationen) {
+        if (operationen == 0) {
+            return {Operand(), Marke::Leer};
+        }
+        if (zufall_.Zufall(8) == 0) {
+            TermStapel st;
+            st.Mem0 = Baum(operationen - 1);
+            st.Gegenzahl();
+            return st.Mem0;
+        }
+        const int links = zufall_.Zufall(operationen);
+        TermStapel st;
+        st.Mem1 = Baum(links);
+        st.Mem0 = Baum(operationen - 1 - links);
+        st.Verknuepfen(Art(5));
+        return st.Mem0;
+    }
+
+    // A balanced tree of sums and products, "( a + b ) * ( c + d ) + ...": from 16 operations on
+    // it needs more than three slots, and no build exists.
+    Slot Ausgewogen(int operationen, int tiefe = 0) {
+        if (operationen == 0) {
+            return {Operand(), Marke::Leer};
+        }
+        const int links = (operationen - 1) / 2;
+        TermStapel st;
+        st.Mem1 = Ausgewogen(links, tiefe + 1);
+        st.Mem0 = Ausgewogen(operationen - 1 - links, tiefe + 1);
+        st.Verknuepfen(tiefe % 2 == 0 ? Rechenart::Produkt : Rechenart::Summe);
+        return st.Mem0;
+    }
+
+private:
+    SaatZufall zufall_;
+};
+
+void Familie(benchmark::State& state, const std::function<std::string(Texte&, int)>& text) {
+    Texte texte(static_cast<std::uint32_t>(state.range(0)));
+    std::vector<std::string> liste;
+    for (int i = 0; i < 20; ++i) {
+        liste.push_back(text(texte, static_cast<int>(state.range(0))));
+    }
+    Messen(state, liste);
+}
+
+// Any of the five operations; sums and differences; sums of products, which have the most ways
+// of grouping that the planner must weigh.
+void BM_LangKette(benchmark::State& state) {
+    Familie(state, [](Texte& t, int n) {
+        return t.Kette(n, {Rechenart::Summe, Rechenart::Differenz, Rechenart::Produkt,
+                           Rechenart::Quotient, Rechenart::Potenz});
+    });
+}
+void BM_LangSumme(benchmark::State& state) {
+    Familie(state, [](Texte& t, int n) {
+        return t.Kette(n, {Rechenart::Summe, Rechenart::Differenz});
+    });
+}
+void BM_LangSummeVonProdukten(benchmark::State& state) {
+    Familie(state, [](Texte& t, int n) {
+        return t.Kette(n, {Rechenart::Summe, Rechenart::Summe, Rechenart::Summe,
+                           Rechenart::Differenz, Rechenart::Produkt});
+    });
+}
+void BM_LangRechtsgeschachtelt(benchmark::State& state) {
+    Familie(state, [](Texte& t, int n) { return t.Rechtsgeschachtelt(n); });
+}
+void BM_LangBaum(benchmark::State& state) {
+    Familie(state, [](Texte& t, int n) { return t.Baum(n).Text; });
+}
+void BM_LangUnbaubar(benchmark::State& state) {
+    Familie(state, [](Texte& t, int n) { return t.Ausgewogen(n).Text; });
+}
+BENCHMARK(BM_LangKette)->RangeMultiplier(2)->Range(8, 64)->ArgName("Operationen");
+BENCHMARK(BM_LangSumme)->RangeMultiplier(2)->Range(8, 64)->ArgName("Operationen");
+BENCHMARK(BM_LangSummeVonProdukten)->RangeMultiplier(2)->Range(8, 64)->ArgName("Operationen");
+BENCHMARK(BM_LangRechtsgeschachtelt)->RangeMultiplier(2)->Range(8, 64)->ArgName("Operationen");
+BENCHMARK(BM_LangBaum)->RangeMultiplier(2)->Range(8, 64)->ArgName("Operationen");
+BENCHMARK(BM_LangUnbaubar)->RangeMultiplier(2)->Range(8, 64)->ArgName("Operationen");
 
 } // namespace
 } // namespace quirlan
 
-// The slowest generated tasks, those that need two exchanges (about 1 in 10,000): all of them
+// The slowest generated tasks were those that need two exchanges (about 1 in 10,000): all of them
 // in turn, then each on its own line, so that the worst case can be read off. Found among 200,000
 // level-5 tasks of a fixed seed when the program starts, which takes a few seconds.
 int main(int argc, char** argv) {
@@ -85,7 +203,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::vector<std::string> zweiTausche = quirlan::AufgabenMitTauschen(200000, 2);
-    benchmark::RegisterBenchmark("BM_BauplanZweiTausche", quirlan::Planen, zweiTausche);
+    benchmark::RegisterBenchmark("BM_BauplanZweiTausche", quirlan::Messen, zweiTausche);
     for (const std::string& aufgabe : zweiTausche) {
         benchmark::RegisterBenchmark(("BM_BauplanZweiTausche/" + aufgabe).c_str(),
                                      quirlan::BM_BauplanText, aufgabe);
