@@ -74,7 +74,8 @@ std::string BefundText(const Planung& planung, std::string_view text) {
         if (planung.von == planung.bis) {
             return planung.von == 0             ? "Leerzeichen am Anfang"
                    : planung.von == text.size() ? "Leerzeichen am Ende"
-                                                : "doppeltes Leerzeichen an Stelle " + stelle;
+                                                : "doppeltes Leerzeichen an Stelle " +
+                                                      std::to_string(Stelle(text, planung.von - 1));
         }
         return "„" + std::string(text.substr(planung.von, planung.bis - planung.von)) +
                "“ an Stelle " + stelle +

@@ -231,6 +231,150 @@ TEST(BauplanFinden, CostsWhatAPlainSearchFinds) {
     }
 }
 
+// A term of random shape written by the core's own operations: operands from a small set, so
+// that some repeat, the five operations, and negations here and there.
+Slot ZufallsTerm(SaatZufall& zufall, int operanden) {
+    Slot term;
+    if (operanden == 1) {
+        static const char* const namen[] = {"a", "b", "c", "x", "2", "10"};
+        term = {namen[zufall.Zufall(6)], Marke::Leer};
+    } else {
+        const int links = 1 + zufall.Zufall(operanden - 1);
+        TermStapel st;
+        st.Mem1 = ZufallsTerm(zufall, links);
+        st.Mem0 = ZufallsTerm(zufall, operanden - links);
+        st.Verknuepfen(static_cast<Rechenart>(zufall.Zufall(5)));
+        term = st.Mem0;
+    }
+    if (zufall.Zufall(6) == 0) {
+        TermStapel st;
+        st.Mem0 = term;
+        st.Gegenzahl();
+        term = st.Mem0;
+    }
+    return term;
+}
+
+// Terms of every shape up to six operands, many of them needing exchanges and some more than
+// three slots, cost what the plain search finds.
+TEST(Planen, CostsWhatAPlainSearchFindsForTermsOfAnyShape) {
+    SaatZufall zufall(2024);
+    int mitTausch = 0;
+    for (int i = 0; i < 120; ++i) {
+        const std::string text = ZufallsTerm(zufall, 2 + zufall.Zufall(5)).Text;
+        SCOPED_TRACE(text);
+        const auto plan = BauplanFinden(text);
+        const auto kosten = KostenDurchSuche(text);
+        ASSERT_EQ(plan.has_value(), kosten.has_value());
+        if (plan) {
+            EXPECT_EQ(Kosten(*plan), *kosten);
+            mitTausch += AnzahlTausche(*plan) > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(mitTausch, 10);
+}
+
+// Why a text has no build, found on the text alone and named for a teacher.
+TEST(Planen, NamesWhyATextHasNoBuild) {
+    struct Fall {
+        const char* text;
+        Befund befund;
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {"a + b", Befund::Baubar, "baubar"},
+        {"", Befund::Fremd, "leerer Term"},
+        {" a + b", Befund::Fremd, "Leerzeichen am Anfang"},
+        {"a + b ", Befund::Fremd, "Leerzeichen am Ende"},
+        {"a +  b", Befund::Fremd, "doppeltes Leerzeichen an Stelle 4"},
+        {"a+b * c", Befund::Fremd, "„a+b“ an Stelle 1 ist keine Variable"},
+        {"ä * x_1", Befund::Fremd, "„ä“ an Stelle 1"},
+        {"a * x_1", Befund::Fremd, "„x_1“ an Stelle 5"},
+        {"a + ( b - c", Befund::Ungepaart, "Klammer ohne Gegenstück an Stelle 5"},
+        {"a + b ) * c", Befund::Ungepaart, "Klammer ohne Gegenstück an Stelle 7"},
+        {"a + ( b )", Befund::Ungeschrieben, "so schreibt keine Aktion"},
+        {"a * ( b * c )", Befund::Ungeschrieben, "so schreibt keine Aktion"},
+        {"( a + b ) * ( c + d ) + ( e + f ) * ( g + h )", Befund::ZuTief,
+         "mehr als die drei Plätze"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        const Planung planung = Planen(f.text);
+        EXPECT_EQ(planung.befund, f.befund);
+        EXPECT_EQ(planung.plan.has_value(), f.befund == Befund::Baubar);
+        EXPECT_NE(BefundText(planung, f.text).find(f.grund), std::string::npos)
+            << BefundText(planung, f.text);
+    }
+}
+
+std::string Kette(int operationen, std::string_view verbinder) {
+    std::string text = "a";
+    for (int i = 0; i < operationen; ++i) {
+        text += verbinder;
+        text += static_cast<char>('b' + i % 20);
+    }
+    return text;
+}
+
+std::string Wiederholt(std::string_view teil, int mal) {
+    std::string text;
+    for (int i = 0; i < mal; ++i) {
+        text += teil;
+    }
+    return text;
+}
+
+// A term of 2^tiefe operands, sums in products in sums: from depth 4 on it needs more than three
+// slots.
+Slot Ausgewogen(int tiefe) {
+    if (tiefe == 0) {
+        return {"x", Marke::Leer};
+    }
+    TermStapel st;
+    st.Mem1 = Ausgewogen(tiefe - 1);
+    st.Mem0 = Ausgewogen(tiefe - 1);
+    st.Verknuepfen(tiefe % 2 == 0 ? Rechenart::Produkt : Rechenart::Summe);
+    return st.Mem0;
+}
+
+// Texts far beyond task size, which once took seconds, gigabytes or a crash: up to the limit they
+// are planned exactly, beyond it they are too long at once; brackets that do not pair cost
+// nothing. (Their speed is shown by the benchmark.)
+TEST(Planen, AnswersLongTextsAtOnce) {
+    std::string rechts = "x";
+    for (int i = 0; i < 64; ++i) {
+        TermStapel st;
+        st.Mem1 = {std::string(1, static_cast<char>('a' + i % 20)), Marke::Leer};
+        st.Mem0 = {rechts, i == 0 ? Marke::Leer : Marke::Differenz};
+        st.Verknuepfen(Rechenart::Differenz);
+        rechts = st.Mem0.Text;
+    }
+    const struct {
+        std::string text;
+        Befund befund;
+    } faelle[] = {
+        {Kette(HoechstensRechenschritte, " + "), Befund::Baubar},
+        {Kette(HoechstensRechenschritte, " * "), Befund::Baubar},
+        {Kette(64, " ^ "), Befund::Baubar},
+        {rechts, Befund::Baubar},
+        {Ausgewogen(6).Text, Befund::ZuTief},
+        {Kette(HoechstensRechenschritte + 1, " + "), Befund::ZuLang},
+        {Kette(1000, " + "), Befund::ZuLang},
+        {Wiederholt("( a + b ) * ", 300) + "c", Befund::ZuLang},
+        {Wiederholt("( ", 50000) + "a", Befund::ZuLang},
+        {Wiederholt("( ", 2000) + "a", Befund::Ungepaart},
+        {Wiederholt("a + ", 23170) + "a", Befund::ZuLang},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text.substr(0, 60));
+        const Planung planung = Planen(f.text);
+        ASSERT_EQ(planung.befund, f.befund);
+        if (planung.plan) {
+            EXPECT_EQ(Nachspielen(*planung.plan).Mem0.Text, f.text);
+        }
+    }
+}
+
 // Some points, as a pupil past the first task has: the generator only looks at whether there are
 // any.
 constexpr int EinigePunkte = 1;
