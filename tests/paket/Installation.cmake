@@ -1,18 +1,19 @@
-# Installs the build into an empty DESTDIR under a prefix of its own and checks that every file of
+# Installs the build into an empty DESTDIR under the prefix given and checks that every file of
 # the table is in its place and nothing else, that each icon picture has the size its folder
 # names, and that the game, the menu entry and the metadata name one another.
-#   cmake -DBAU=<build folder> -DZIEL=<folder> -DVERSION=<project version> -P Installation.cmake
+#   cmake -DBAU=<build folder> -DZIEL=<folder> -DPRAEFIX=<prefix> -DVERSION=<project version>
+#         -P Installation.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/Dateien.cmake)
 
-set(praefix /opt/quirlan)
 file(REMOVE_RECURSE ${ZIEL})
 execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${ZIEL} ${CMAKE_COMMAND} --install ${BAU} --prefix ${praefix}
+    COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${ZIEL}
+        ${CMAKE_COMMAND} --install ${BAU} --prefix ${PRAEFIX}
     OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
-set(wurzel ${ZIEL}${praefix})
+set(wurzel ${ZIEL}${PRAEFIX})
 file(GLOB_RECURSE gefunden LIST_DIRECTORIES false RELATIVE ${wurzel} ${ZIEL}/*)
-DateienVergleichen("${gefunden}" "Installation unter ${praefix}")
+DateienVergleichen("${gefunden}" "Installation unter ${PRAEFIX}")
 
 # A PNG's width and height are the big-endian words at bytes 16 and 20.
 foreach(datei IN LISTS QUIRLAN_DATEIEN)
