@@ -6,4 +6,9 @@ file(GLOB paket ${ZIEL}/quirlan_*.deb)
 if(NOT paket)
     message(FATAL_ERROR "Kein Paket in ${ZIEL}")
 endif()
-execute_process(COMMAND ${LINTIAN} --fail-on error,warning ${paket} COMMAND_ERROR_IS_FATAL ANY)
+# Lintian 2.116 leaves a file of its ELF index in the temporary folder on every run: keep it in
+# the package test's folder, which that test empties.
+set(temporaer ${ZIEL}/lintian)
+file(MAKE_DIRECTORY ${temporaer})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TMPDIR=${temporaer}
+    ${LINTIAN} --fail-on error,warning ${paket} COMMAND_ERROR_IS_FATAL ANY)

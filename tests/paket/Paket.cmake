@@ -28,7 +28,7 @@ DateienVergleichen("${dateien}" "Paket ${paket}")
 set(verlangt
     "Depends|libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6"
     "Depends|qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core"
-    "Recommends|qt6-translations-l10n"
+    "Recommends|qt6-translations-l10n qt6-wayland"
     "Section|education"
     "Maintainer|Quirlan-Projekt"
 )
