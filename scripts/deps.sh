@@ -6,6 +6,8 @@ quirlan_packages=(
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fonts-dejavu-core fontconfig
+    # the icon's pictures at build time, and the checks of the menu entry, metadata and package
+    librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian
 )
 
 quirlan_install_missing() {

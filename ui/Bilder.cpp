@@ -1,5 +1,7 @@
 #include "Bilder.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -106,16 +108,12 @@ void PokalMalen(QPainter& painter, const QRectF& feld, const QColor& farbe) {
 }
 
 QIcon Programmsymbol() {
-    QPixmap bild(32, 32);
-    bild.fill(Qt::transparent);
-    QPainter painter(&bild);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0xFF, 0xFF, 0x00), 1));
-    painter.setBrush(QColor(0x00, 0x00, 0x80));
-    painter.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 5, 5);
-    PokalMalen(painter, QRectF(3, 3, 26, 26), QColor(0xFF, 0xFF, 0x00));
-    painter.end();
-    return QIcon(bild);
+    QIcon symbol;
+    for (const QFileInfo& bild :
+         QDir(QStringLiteral(":/programmsymbol")).entryInfoList(QDir::Files)) {
+        symbol.addFile(bild.filePath());
+    }
+    return symbol;
 }
 
 } // namespace quirlan

@@ -16,7 +16,7 @@ enum class Glyph { Keine, OK, Retry, No, Abort };
 // A trophy cup filling the square `feld`.
 void PokalMalen(QPainter& painter, const QRectF& feld, const QColor& farbe);
 
-// The window's icon, 32 x 32: a yellow cup on navy.
+// The window's icon, the same as the menu entry's, in every size the package installs.
 [[nodiscard]] QIcon Programmsymbol();
 
 } // namespace quirlan

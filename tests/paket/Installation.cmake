@@ -1,0 +1,71 @@
+# Installs the build into an empty DESTDIR under the prefix given and checks that every file of
+# the table is in its place and nothing else, that each icon picture has the size its folder
+# names, and that the game, the menu entry and the metadata name one another.
+#   cmake -DBAU=<build folder> -DZIEL=<folder> -DPRAEFIX=<prefix> -DVERSION=<project version>
+#         -P Installation.cmake
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/Dateien.cmake)
+
+file(REMOVE_RECURSE ${ZIEL})
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${ZIEL}
+        ${CMAKE_COMMAND} --install ${BAU} --prefix ${PRAEFIX}
+    OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+set(wurzel ${ZIEL}${PRAEFIX})
+file(GLOB_RECURSE gefunden LIST_DIRECTORIES false RELATIVE ${wurzel} ${ZIEL}/*)
+DateienVergleichen("${gefunden}" "Installation unter ${PRAEFIX}")
+
+# A PNG's width and height are the big-endian words at bytes 16 and 20.
+foreach(datei IN LISTS QUIRLAN_DATEIEN)
+    if(datei MATCHES "/([0-9]+)x([0-9]+)/apps/[^/]+\\.png$")
+        set(soll "${CMAKE_MATCH_1}x${CMAKE_MATCH_2}")
+        file(READ ${wurzel}/${datei} kopf OFFSET 16 LIMIT 8 HEX)
+        string(SUBSTRING ${kopf} 0 8 breite)
+        string(SUBSTRING ${kopf} 8 8 hoehe)
+        math(EXPR breite "0x${breite}")
+        math(EXPR hoehe "0x${hoehe}")
+        if(NOT "${breite}x${hoehe}" STREQUAL soll)
+            message(SEND_ERROR "${datei} ist ${breite}x${hoehe} groß, nicht ${soll}")
+        endif()
+    endif()
+endforeach()
+
+# Fails unless `wert` names one of the table's files once `muster`'s <> is replaced by it.
+function(Verweis was wert muster)
+    string(REPLACE "<>" "${wert}" datei "${muster}")
+    if(NOT datei IN_LIST QUIRLAN_DATEIEN)
+        message(SEND_ERROR "${was} \"${wert}\" verweist auf keine installierte Datei ${datei}")
+    endif()
+endfunction()
+
+set(id org.quirlan.Quirlan)
+file(STRINGS ${wurzel}/share/applications/${id}.desktop eintrag)
+list(FILTER eintrag INCLUDE REGEX "^(Exec|Icon)=")
+foreach(zeile IN LISTS eintrag)
+    if(zeile MATCHES "^Exec=([^ ]+)")
+        Verweis("Exec" ${CMAKE_MATCH_1} "bin/<>")
+    elseif(zeile MATCHES "^Icon=(.+)")
+        Verweis("Icon" ${CMAKE_MATCH_1} "share/icons/hicolor/scalable/apps/<>.svg")
+        Verweis("Icon" ${CMAKE_MATCH_1} "share/icons/hicolor/48x48/apps/<>.png")
+    endif()
+endforeach()
+
+file(READ ${wurzel}/share/metainfo/${id}.metainfo.xml metadaten)
+string(REGEX MATCHALL "<binary>[^<]+</binary>" programme "${metadaten}")
+foreach(programm IN LISTS programme)
+    string(REGEX REPLACE "</?binary>" "" programm "${programm}")
+    Verweis("binary" ${programm} "bin/<>")
+endforeach()
+string(REGEX MATCH "<launchable type=\"desktop-id\">([^<]+)</launchable>" _ "${metadaten}")
+Verweis("launchable" "${CMAKE_MATCH_1}" "share/applications/<>")
+# The newest release comes first and is the one being built.
+string(REGEX MATCH "<release version=\"([^\"]+)\"" _ "${metadaten}")
+if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
+    message(SEND_ERROR "Die Metadaten nennen Version ${CMAKE_MATCH_1}, gebaut wird ${VERSION}")
+endif()
+
+# The game tells the desktop its menu entry's name; Qt keeps the literal in UTF-16.
+file(STRINGS ${wurzel}/bin/quirlan namen ENCODING UTF-16LE REGEX "^${id}$")
+if(NOT namen)
+    message(SEND_ERROR "quirlan nennt dem Desktop nicht seinen Menüeintrag ${id}.desktop")
+endif()
