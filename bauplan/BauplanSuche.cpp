@@ -1,11 +1,11 @@
 // The search over the three slots. A state is what the three slots hold: a node each, or nothing
-// (-1). Since every build of the text pushes the same operands and makes the same negations and
-// operations, the nodes' sizes give a lower bound on the actions still to come. The search is A* on
-// the pair (exchanges, actions), ordered by (exchanges, actions so far + that bound). A state whose
-// slots cannot be finished without an exchange is ordered as if it had made one more, and one that
-// provably needs two as if it had made two: otherwise the search would try every order of pushes
-// without exchanges before the first exchange, and every stack reached with one exchange before
-// the second.
+// (-1), which is also what a slot holding no part of the text counts as. Since every build of the
+// text pushes the same operands and makes the same negations and operations, the nodes' sizes give
+// a lower bound on the actions still to come. The search is A* on the pair (exchanges, actions),
+// ordered by (exchanges, actions so far + that bound). A state whose slots cannot be finished
+// without an exchange is ordered as if it had made one more, and one that provably needs two as if
+// it had made two: otherwise the search would try every order of pushes without exchanges before
+// the first exchange, and every stack reached with one exchange before the second.
 #include "BauplanSuche.h"
 
 #include "BauplanAktion.h"
@@ -119,7 +119,7 @@ struct Offen {
 class Suche {
 public:
     explicit Suche(const Zerlegung& z);
-    std::optional<Bauplan> Finden();
+    Fortsetzung Finden(const std::array<Slot, 3>& start, std::size_t hoechstens);
 
 private:
     bool Frei(int kandidat, int x, int y) const {
@@ -162,6 +162,7 @@ private:
     Zustandsindex index_;
     std::vector<Offen> offen_; // a heap, the cheapest on top
     int nummer_ = 0;
+    bool vomLeeren_ = true; // the search starts from the empty stack
 };
 
 Suche::Suche(const Zerlegung& z) : z_(z), knoten_(z.Knotenliste()) {
@@ -434,7 +435,7 @@ void Suche::Einreihen(int eintrag) {
     int noch = 0;
     if (mindestTausche_ == 2 && WieAmAnfang(e.slots)) {
         noch = 2;
-    } else if (e.tausche < mindestTausche_) {
+    } else if (vomLeeren_ && e.tausche < mindestTausche_) {
         noch = mindestTausche_ - e.tausche;
     } else if (!OhneTauschFertig(e.slots)) {
         noch = 1;
@@ -445,13 +446,38 @@ void Suche::Einreihen(int eintrag) {
     std::push_heap(offen_.begin(), offen_.end());
 }
 
-std::optional<Bauplan> Suche::Finden() {
-    const Slots leer{-1, -1, -1};
-    index_[Schluessel(leer)] = 0;
-    eintraege_.push_back({leer, 0, 0, -1, Aktion::Gegenzahl, -1});
-    Einreihen(0);
+Fortsetzung Suche::Finden(const std::array<Slot, 3>& start, std::size_t hoechstens) {
+    // A slot's text may stand for several nodes ("a" in "a + a"): start from each reading.
+    std::array<std::vector<int>, 3> lesarten;
+    for (std::size_t i = 0; i < 3; ++i) {
+        for (int k = 0; k < static_cast<int>(knoten_.size()); ++k) {
+            if (knoten_[k].noetig && knoten_[k].marke == start[i].Op &&
+                z_.Text(knoten_[k]) == start[i].Text) {
+                lesarten[i].push_back(k);
+            }
+        }
+        // Or as no part at all: rebuilding it may come cheaper than fetching it.
+        lesarten[i].push_back(-1);
+        vomLeeren_ = vomLeeren_ && start[i].IsEmpty();
+    }
+    for (const int k0 : lesarten[0]) {
+        for (const int k1 : lesarten[1]) {
+            for (const int k2 : lesarten[2]) {
+                const Slots s{k0, k1, k2};
+                int& e = index_[Schluessel(s)];
+                if (e < 0) {
+                    e = static_cast<int>(eintraege_.size());
+                    eintraege_.push_back({s, 0, 0, -1, Aktion::Gegenzahl, -1});
+                    Einreihen(e);
+                }
+            }
+        }
+    }
 
     while (!offen_.empty()) {
+        if (eintraege_.size() > hoechstens) {
+            return {std::nullopt, true};
+        }
         std::pop_heap(offen_.begin(), offen_.end());
         const Offen o = offen_.back();
         offen_.pop_back();
@@ -475,7 +501,7 @@ std::optional<Bauplan> Suche::Finden() {
                 plan.push_back({schritt.aktion, std::move(operand)});
             }
             std::reverse(plan.begin(), plan.end());
-            return plan;
+            return {std::move(plan), false};
         }
 
         if (s[0] >= 0 && s[1] >= 0) {
@@ -502,13 +528,14 @@ std::optional<Bauplan> Suche::Finden() {
             Weiter(hier, {s[2], s[1], s[0]}, Aktion::TauschTermSpeicher2, -1);
         }
     }
-    return std::nullopt;
+    return {std::nullopt, false};
 }
 
 } // namespace
 
-std::optional<Bauplan> GuenstigsterBau(const Zerlegung& zerlegung) {
-    return Suche(zerlegung).Finden();
+Fortsetzung GuenstigsterBauAb(const Zerlegung& zerlegung, const std::array<Slot, 3>& slots,
+                              std::size_t hoechstens) {
+    return Suche(zerlegung).Finden(slots, hoechstens);
 }
 
 } // namespace quirlan::bauplan

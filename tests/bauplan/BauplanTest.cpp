@@ -1,19 +1,16 @@
 #include "bauplan/Bauplan.h"
 
+#include "Referenzsuche.h"
+
 #include "game/AufgabeErzeugen.h"
 #include "game/Zufall.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdint>
-#include <map>
 #include <optional>
-#include <queue>
-#include <set>
 #include <sstream>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -122,83 +119,6 @@ TEST(BauplanFinden, ReportsTextsThatNoBuildMakes) {
 // A plan's cost: exchanges, then actions.
 std::pair<int, int> Kosten(const Bauplan& plan) {
     return {AnzahlTausche(plan), static_cast<int>(plan.size())};
-}
-
-// A plain search on the real stack, for comparison: every action the window offers, every slot
-// text a piece of the task, cheapest first. Slow, but it shares nothing with the planner.
-std::optional<std::pair<int, int>> KostenDurchSuche(const std::string& aufgabe) {
-    std::set<std::string> operanden;
-    std::string teil;
-    for (const char c : aufgabe + " ") {
-        if (std::isalnum(static_cast<unsigned char>(c)) || c == ',' || c == '.') {
-            teil += c;
-        } else if (!teil.empty()) {
-            operanden.insert(teil);
-            teil.clear();
-        }
-    }
-    std::vector<Schritt> schritte;
-    for (const std::string& o : operanden) {
-        schritte.push_back(*Eintippen(o));
-    }
-    for (const Aktion a : {Aktion::Gegenzahl, Aktion::Summe, Aktion::Differenz, Aktion::Produkt,
-                           Aktion::Quotient, Aktion::Potenz, Aktion::TauschTermSpeicher1,
-                           Aktion::TauschSpeicher1Speicher2, Aktion::TauschTermSpeicher2}) {
-        schritte.push_back({a, {}});
-    }
-
-    using Stand = std::tuple<std::string, char, std::string, char, std::string, char>;
-    using Wert = std::pair<int, int>;
-    const auto stand = [](const TermStapel& s) {
-        return Stand{s.Mem0.Text, s.Mem0.Op, s.Mem1.Text, s.Mem1.Op, s.Mem2.Text, s.Mem2.Op};
-    };
-    const auto teilDerAufgabe = [&](const TermStapel& s) {
-        return aufgabe.find(s.Mem0.Text) != std::string::npos &&
-               aufgabe.find(s.Mem1.Text) != std::string::npos &&
-               aufgabe.find(s.Mem2.Text) != std::string::npos;
-    };
-    std::vector<TermStapel> staende{TermStapel{}};
-    std::map<Stand, Wert> beste{{stand(staende[0]), {0, 0}}};
-    std::priority_queue<std::pair<Wert, std::size_t>, std::vector<std::pair<Wert, std::size_t>>,
-                        std::greater<>>
-        offen;
-    offen.push({{0, 0}, 0});
-    while (!offen.empty()) {
-        const auto [kosten, nr] = offen.top();
-        offen.pop();
-        const TermStapel stapel = staende[nr];
-        if (beste[stand(stapel)] < kosten) {
-            continue;
-        }
-        if (stapel.Mem0.Text == aufgabe) {
-            return kosten;
-        }
-        const bool voll0 = !stapel.Mem0.IsEmpty();
-        const bool voll1 = !stapel.Mem1.IsEmpty();
-        const bool voll2 = !stapel.Mem2.IsEmpty();
-        for (const Schritt& schritt : schritte) {
-            // Which actions the window offers in this state.
-            const int a = static_cast<int>(schritt.art);
-            if ((a == 0 && !voll0) || (a >= 3 && a <= 7 && !(voll0 && voll1)) ||
-                (a == 8 && !(voll0 || voll1)) || (a == 9 && !(voll1 || voll2)) ||
-                (a == 10 && !(voll0 || voll2))) {
-                continue;
-            }
-            TermStapel weiter = stapel;
-            Ausfuehren(weiter, schritt);
-            if (!teilDerAufgabe(weiter)) {
-                continue;
-            }
-            const Wert neu{kosten.first + (IstTausch(schritt.art) ? 1 : 0), kosten.second + 1};
-            const auto [it, neuerStand] = beste.try_emplace(stand(weiter), neu);
-            if (neuerStand || neu < it->second) {
-                it->second = neu;
-                staende.push_back(weiter);
-                offen.push({neu, staende.size() - 1});
-            }
-        }
-    }
-    return std::nullopt;
 }
 
 // The planner's plans cost exactly what a plain search over the real stack finds cheapest.

@@ -1,0 +1,185 @@
+#include "bauplan/Tipp.h"
+
+#include "Referenzsuche.h"
+
+#include "game/AufgabeErzeugen.h"
+#include "game/Zufall.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace quirlan {
+namespace {
+
+// As the window offers "Letzte Aktion widerrufen".
+bool Widerrufbar(const TermStapel& s) {
+    const bool voll = !s.Mem0.IsEmpty() || !s.Mem1.IsEmpty() || !s.Mem2.IsEmpty();
+    return voll && s.Undo != std::array{s.Mem0, s.Mem1, s.Mem2};
+}
+
+// The way's first step, as the window runs it.
+void Gehen(TermStapel& stapel, const Weg& weg) {
+    if (weg.widerrufen) {
+        stapel.Zuruecknehmen();
+    } else {
+        Ausfuehren(stapel, weg.plan.front());
+    }
+}
+
+TermStapel Nach(std::initializer_list<Schritt> schritte) {
+    TermStapel stapel;
+    for (const Schritt& s : schritte) {
+        Ausfuehren(stapel, s);
+    }
+    return stapel;
+}
+
+Schritt Var(const char* name) {
+    return {Aktion::VariableUebernehmen, name};
+}
+
+// The way from slots that hold useful, misplaced or useless terms, and from a finished term.
+TEST(WegZurAufgabe, StartsFromWhateverTheSlotsHold) {
+    struct Fall {
+        const char* name;
+        const char* aufgabe;
+        TermStapel stapel;
+        bool widerrufen;
+        Bauplan plan;
+    };
+    const Fall faelle[] = {
+        {"the task is built", "a + b", Nach({Var("a"), Var("b"), {Aktion::Summe, {}}}), false, {}},
+        {"a term on top buries the parts",
+         "a + b",
+         Nach({Var("a"), Var("b"), Var("q")}),
+         true,
+         {{Aktion::Summe, {}}}},
+        {"a part is built",
+         "( a + b ) * c",
+         Nach({Var("a"), Var("b"), {Aktion::Summe, {}}}),
+         false,
+         {Var("c"), {Aktion::Produkt, {}}}},
+        {"the parts lie the wrong way round",
+         "a - b",
+         Nach({Var("b"), Var("a")}),
+         false,
+         {Var("b"), {Aktion::Differenz, {}}}},
+        {"nothing of the task",
+         "a + b",
+         Nach({Var("q"), Var("r")}),
+         false,
+         {Var("a"), Var("b"), {Aktion::Summe, {}}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto weg = WegZurAufgabe(f.aufgabe, f.stapel, Widerrufbar(f.stapel));
+        ASSERT_TRUE(weg.has_value());
+        EXPECT_EQ(weg->widerrufen, f.widerrufen);
+        EXPECT_EQ(weg->plan, f.plan);
+        EXPECT_EQ(weg->aktionen, static_cast<int>(f.plan.size()) + (f.widerrufen ? 1 : 0));
+    }
+    EXPECT_FALSE(WegZurAufgabe("a + ( b )", {}, false).has_value());
+}
+
+// Some points, as a pupil past the first task has.
+constexpr int EinigePunkte = 1;
+
+// A few actions that the window offers, at random: operands of the task and others, negations,
+// operations, exchanges, undo and clearing.
+TermStapel Zufallsstand(const std::string& aufgabe, SaatZufall& zufall) {
+    std::vector<std::string> operanden{"q", "7"};
+    std::string teil;
+    for (const char c : aufgabe + " ") {
+        if (c == ' ' || c == '(' || c == ')' || (c == '-' && teil.empty())) {
+            if (!teil.empty() && Eintippen(teil)) {
+                operanden.push_back(teil);
+            }
+            teil.clear();
+        } else {
+            teil += c;
+        }
+    }
+    TermStapel stapel;
+    const int aktionen = 1 + zufall.Zufall(6);
+    for (int i = 0; i < aktionen; ++i) {
+        const bool voll0 = !stapel.Mem0.IsEmpty();
+        const bool voll1 = !stapel.Mem1.IsEmpty();
+        switch (zufall.Zufall(6)) {
+        case 0:
+        case 1:
+            stapel.Uebernehmen(operanden[static_cast<std::size_t>(
+                zufall.Zufall(static_cast<int>(operanden.size())))]);
+            break;
+        case 2:
+            if (voll0 && voll1) {
+                stapel.Verknuepfen(static_cast<Rechenart>(zufall.Zufall(5)));
+            } else if (voll0) {
+                stapel.Gegenzahl();
+            }
+            break;
+        case 3:
+            if (voll0 || voll1) {
+                stapel.Tauschen(static_cast<Paar>(zufall.Zufall(3)));
+            }
+            break;
+        case 4:
+            if (Widerrufbar(stapel)) {
+                stapel.Zuruecknehmen();
+            }
+            break;
+        default:
+            if (zufall.Zufall(3) == 0) {
+                stapel.Leeren();
+            }
+            break;
+        }
+    }
+    return stapel;
+}
+
+// From random stacks on the way to generated tasks of every level, following the first step of
+// each way again and again ends with the task, in exactly as many steps and exchanges as the
+// cheapest way that a plain search finds from that stack.
+TEST(WegZurAufgabe, FollowedStepByStepIsTheCheapestWay) {
+    SaatZufall zufall(99);
+    TermStapel erzeuger;
+    for (int level = 1; level <= 5; ++level) {
+        int geprueft = 0;
+        while (geprueft < 12) {
+            Spiel spiel{EinigePunkte, level, {}};
+            AufgabeErzeugen(spiel, erzeuger, zufall);
+            if (spiel.Aufgabe.size() > 25) {
+                continue; // the plain search would take long
+            }
+            ++geprueft;
+            TermStapel stapel = Zufallsstand(spiel.Aufgabe, zufall);
+            SCOPED_TRACE(spiel.Aufgabe + " from [" + stapel.Mem0.Text + " | " + stapel.Mem1.Text +
+                         " | " + stapel.Mem2.Text + "]");
+            const auto cheapest = KostenDurchSuche(spiel.Aufgabe, stapel);
+            ASSERT_TRUE(cheapest.has_value());
+            int tausche = 0;
+            int schritte = 0;
+            for (;;) {
+                const auto weg = WegZurAufgabe(spiel.Aufgabe, stapel, Widerrufbar(stapel));
+                ASSERT_TRUE(weg.has_value());
+                if (schritte == 0) {
+                    EXPECT_EQ(std::pair(weg->tausche, weg->aktionen), *cheapest);
+                }
+                if (!weg->widerrufen && weg->plan.empty()) {
+                    break;
+                }
+                tausche += !weg->widerrufen && IstTausch(weg->plan.front().art) ? 1 : 0;
+                Gehen(stapel, *weg);
+                ASSERT_LE(++schritte, cheapest->second);
+            }
+            EXPECT_EQ(stapel.Mem0.Text, spiel.Aufgabe);
+            EXPECT_EQ(std::pair(tausche, schritte), *cheapest);
+        }
+    }
+}
+
+} // namespace
+} // namespace quirlan
