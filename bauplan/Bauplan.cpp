@@ -6,6 +6,7 @@
 #include "BauplanAktion.h"
 #include "BauplanTabelle.h"
 #include "BauplanText.h"
+#include "Termlesen.h"
 
 #include "term/Operand.h"
 
@@ -17,9 +18,6 @@
 namespace quirlan {
 
 namespace {
-
-// Longer texts are not even split into tokens: no text of the size the planner takes is near it.
-constexpr std::size_t HoechstensZeichen = 10000;
 
 Planung Fehlt(Befund befund, std::size_t von = 0, std::size_t bis = 0) {
     return {befund, std::nullopt, von, bis};
@@ -84,7 +82,11 @@ std::string BefundText(const Planung& planung, std::string_view text) {
     case Befund::Ungepaart:
         return "Klammer ohne Gegenstück an Stelle " + stelle;
     case Befund::Ungeschrieben:
-        return "so schreibt keine Aktion diesen Term (Klammern oder Reihenfolge)";
+        if (const auto lesung = Lesen(text)) {
+            return "so schreibt keine Aktion diesen Term; gebaut heißt er „" +
+                   Schreibweise(*lesung) + "“";
+        }
+        return "so schreibt keine Aktion diesen Term";
     case Befund::ZuTief:
         return "braucht mehr als die drei Plätze Term, Speicher 1 und Speicher 2";
     case Befund::ZuLang:

@@ -50,6 +50,8 @@ enum class Befund {
 // Texts with more operations (operators and negations) than this are not planned: the planner's
 // time grows with the cube of the length, so that it answers any text within milliseconds.
 inline constexpr int HoechstensRechenschritte = 100;
+// Longer texts are not even split into tokens: none of the size above comes near it.
+inline constexpr std::size_t HoechstensZeichen = 10000;
 
 struct Planung {
     Befund befund = Befund::Baubar;

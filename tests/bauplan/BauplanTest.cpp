@@ -212,8 +212,12 @@ TEST(Planen, NamesWhyATextHasNoBuild) {
         {"a * x_1", Befund::Fremd, "„x_1“ an Stelle 5"},
         {"a + ( b - c", Befund::Ungepaart, "Klammer ohne Gegenstück an Stelle 5"},
         {"a + b ) * c", Befund::Ungepaart, "Klammer ohne Gegenstück an Stelle 7"},
-        {"a + ( b )", Befund::Ungeschrieben, "so schreibt keine Aktion"},
-        {"a * ( b * c )", Befund::Ungeschrieben, "so schreibt keine Aktion"},
+        {"a + ( b )", Befund::Ungeschrieben,
+         "so schreibt keine Aktion diesen Term; gebaut heißt "
+         "er „a + b“"},
+        {"a * ( b * c )", Befund::Ungeschrieben, "gebaut heißt er „a * b * c“"},
+        {"( a - b ) + -c", Befund::Ungeschrieben, "gebaut heißt er „a - b + ( -c )“"},
+        {"a + b +", Befund::Ungeschrieben, "so schreibt keine Aktion diesen Term"},
         {"( a + b ) * ( c + d ) + ( e + f ) * ( g + h )", Befund::ZuTief,
          "mehr als die drei Plätze"},
     };
