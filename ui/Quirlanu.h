@@ -9,8 +9,11 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
+class QLabel;
 class QRadioButton;
 class QScrollArea;
 
@@ -25,6 +28,10 @@ public:
         QWidget* parent = nullptr);
 
     [[nodiscard]] const quirlan::Steuerelemente& Elemente() const { return c; }
+
+    // Plays these tasks in their order instead of generated ones, a teacher's list. Before the
+    // window is first shown.
+    void AufgabenVorgeben(std::vector<std::string> aufgaben);
     // The fixed-size area that carries every control; it scrolls inside the window.
     [[nodiscard]] QWidget* Leinwand() const { return leinwand_; }
 
@@ -73,6 +80,11 @@ private:
     void EingabeAblegen();
     void EingabeSchliessen();
 
+    // A teacher's list of tasks
+    void AufgabeStellen();
+    void NachVergleich();
+    void HinweisZeigen(const QString& text);
+
     // Wiring and focus
     void Verbinden();
     void FokusZumFenster();
@@ -88,4 +100,8 @@ private:
     quirlan::Spiel Spiel;
     std::unique_ptr<quirlan::Zufallsquelle> zufall_;
     bool gestartet_ = false;
+
+    std::vector<std::string> liste_; // a teacher's tasks, empty for generated ones
+    std::size_t naechste_ = 0;       // the list's next task
+    QLabel* HinweisL = nullptr;      // notes beside the game's own controls
 };

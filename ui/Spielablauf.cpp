@@ -3,8 +3,6 @@
 
 #include "Bausteine.h"
 
-#include "game/AufgabeErzeugen.h"
-
 #include <QEvent>
 #include <QFrame>
 #include <QLineEdit>
@@ -55,7 +53,7 @@ void TQuirlanF::AufgabeBBClick() {
     Freigeben(c.AufgabeBB, false);
     Freigeben(c.CheckBB, true);
     Freigeben(c.VarB, false);
-    quirlan::AufgabeErzeugen(Spiel, Stapel, *zufall_);
+    AufgabeStellen();
     c.AufgabeL->setText(QString::fromStdString(Spiel.Aufgabe));
     // The emptying that ends the generation is no action of the pupil's and costs nothing.
     EingabeSchliessen();
