@@ -1,7 +1,8 @@
 // Writes a picture of the main window in the middle of a game to a PNG file, for the README:
 //   QT_QPA_PLATFORM=offscreen fensterbild docs/quirlan.png
+//   QT_QPA_PLATFORM=offscreen fensterbild --tipp docs/quirlan-tipp.png
 // The game is played with a fixed seed and simulated keys: the first task is built and compared,
-// the second is built up to its last step.
+// the second is built up to its last step; with --tipp the pupil then asks for a tip.
 #include "bauplan/Bauplan.h"
 #include "game/Zufall.h"
 #include "ui/Bausteine.h"
@@ -45,10 +46,12 @@ void Spielen(QWindow* fenster, const quirlan::Bauplan& plan) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        QTextStream(stderr) << "Aufruf: fensterbild BILD.png\n";
+    const bool tipp = argc == 3 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--tipp");
+    if (argc != 2 && !tipp) {
+        QTextStream(stderr) << "Aufruf: fensterbild [--tipp] BILD.png\n";
         return 2;
     }
+    const QString bild = QString::fromLocal8Bit(argv[argc - 1]);
     TQuirlanF QuirlanF(std::make_unique<quirlan::SaatZufall>(7));
     QuirlanF.show();
     if (!QTest::qWaitForWindowActive(&QuirlanF)) {
@@ -74,8 +77,11 @@ int main(int argc, char* argv[]) {
             Taste(fenster, Qt::Key_Return); // the next task
         }
     }
-    if (!QuirlanF.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-        QTextStream(stderr) << "Kann " << argv[1] << " nicht schreiben.\n";
+    if (tipp) {
+        Taste(fenster, Qt::Key_H);
+    }
+    if (!QuirlanF.grab().save(bild, "PNG")) {
+        QTextStream(stderr) << "Kann " << bild << " nicht schreiben.\n";
         return 1;
     }
     return 0;

@@ -2,18 +2,31 @@
 #include "Quirlanu.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
+// While the input field is open the note takes the half it leaves, over the input message.
 void TQuirlanF::HinweisZeigen(const QString& text) {
     if (HinweisL == nullptr) {
         HinweisL = new QLabel(c.EingabeP);
         HinweisL->setObjectName(QStringLiteral("HinweisL"));
-        HinweisL->setGeometry(240, 8, 233, 73);
         HinweisL->setWordWrap(true);
         HinweisL->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         HinweisL->setFont(quirlan::Schrift(quirlan::Familie::System, 13, quirlan::Stil::Fett));
         quirlan::SchriftfarbeSetzen(HinweisL, QColor(quirlan::clYellow));
         HinweisL->setAccessibleDescription(QStringLiteral("Hinweis"));
     }
+    if (c.EingabeE->isVisible()) {
+        HinweisL->setGeometry(240, c.EingabeE->y() < 40 ? 40 : 2, 233, 44);
+    } else {
+        HinweisL->setGeometry(240, 6, 233, 77);
+    }
     HinweisL->setText(text);
     HinweisL->show();
+    HinweisL->raise();
+}
+
+void TQuirlanF::HinweisVerbergen() {
+    if (HinweisL != nullptr) {
+        HinweisL->hide();
+    }
 }

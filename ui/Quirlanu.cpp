@@ -1,6 +1,7 @@
 #include "Quirlanu.h"
 
 #include "Bilder.h"
+#include "Hilfen.h"
 
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -31,6 +32,7 @@ TQuirlanF::TQuirlanF(std::unique_ptr<Zufallsquelle> zufall, QWidget* parent)
     resize(725, 491);
 
     Verbinden();
+    new Hilfen(*this);
 
     // The window itself holds the keyboard focus at start, not its first control.
     setFocus();

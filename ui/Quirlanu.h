@@ -17,9 +17,14 @@ class QLabel;
 class QRadioButton;
 class QScrollArea;
 
+namespace quirlan {
+class Hilfen;
+}
+
 // The game's single window. It owns the term stack and the game state for the whole run.
 class TQuirlanF : public QWidget {
     Q_OBJECT
+    friend class quirlan::Hilfen; // the helps beside the game read and show its state
 
 public:
     // Tests pass a source with fixed draws; the game draws from the clock.
@@ -84,6 +89,7 @@ private:
     void AufgabeStellen();
     void NachVergleich();
     void HinweisZeigen(const QString& text);
+    void HinweisVerbergen();
 
     // Wiring and focus
     void Verbinden();

@@ -1,0 +1,300 @@
+#include "Hilfen.h"
+
+#include "Bausteine.h"
+#include "Markierung.h"
+#include "Quirlanu.h"
+
+#include "bauplan/Tipp.h"
+#include "bauplan/Unterschied.h"
+#include "game/Spiel.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <string>
+
+namespace quirlan {
+namespace {
+
+QString Anzahl(int n, const char* einer, const char* mehrere) {
+    return QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(n == 1 ? einer : mehrere);
+}
+
+QString Schritte(const Bauplan& plan) {
+    const int tausche = AnzahlTausche(plan);
+    return Anzahl(static_cast<int>(plan.size()), "Schritt", "Schritte") +
+           (tausche == 0 ? QStringLiteral(", ohne Tausch")
+                         : QStringLiteral(", davon ") + Anzahl(tausche, "Tausch", "Tausche"));
+}
+
+// "Variable eintippen: a, dann Variable übernehmen"
+QString Name(const Schritt& schritt) {
+    QString name;
+    for (const std::string& teil : Fensterschritte(schritt)) {
+        name +=
+            (name.isEmpty() ? QString() : QStringLiteral(", dann ")) + QString::fromStdString(teil);
+    }
+    return name;
+}
+
+} // namespace
+
+Hilfen::Hilfen(TQuirlanF& fenster)
+    : QObject(&fenster), f_(fenster), markierung_(new Markierung(fenster.Leinwand())) {
+    const Steuerelemente& c = f_.c;
+    // After the game's own handlers, which were connected first.
+    for (std::size_t i = 0; i < c.AktionsRB.size(); ++i) {
+        const bool tausch = i >= 8 && i <= 10;
+        connect(c.AktionsRB[i], &QRadioButton::toggled, this, [this, tausch](bool an) {
+            if (an) {
+                Gehandelt(tausch);
+            }
+        });
+    }
+    for (QPushButton* knopf : {c.VarB, c.ZahlB, c.ClearBB, c.DokuB}) {
+        connect(knopf, &QPushButton::clicked, this, [this] { Gehandelt(false); });
+    }
+    connect(c.AufgabeBB, &QPushButton::clicked, this, &Hilfen::NeueAufgabe);
+    connect(c.CheckBB, &QPushButton::clicked, this, &Hilfen::Verglichen);
+
+    for (QWidget* bereich : {static_cast<QWidget*>(c.TermeP), static_cast<QWidget*>(c.AufgabenP)}) {
+        bereich->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(bereich, &QWidget::customContextMenuRequested, this,
+                [this, bereich](const QPoint& stelle) { Menue(bereich, stelle); });
+    }
+    takt_.setInterval(SchrittMillisekunden);
+    connect(&takt_, &QTimer::timeout, this, &Hilfen::Vorfuehren);
+    qApp->installEventFilter(this);
+}
+
+bool Hilfen::TippMoeglich() const {
+    const Steuerelemente& c = f_.c;
+    return c.CheckBB->isEnabled() && c.VarB->isEnabled() && c.DokuP->isHidden() &&
+           c.ExitP->isHidden() && !takt_.isActive();
+}
+
+bool Hilfen::ZeigenMoeglich() const {
+    const Steuerelemente& c = f_.c;
+    return !c.CheckBB->isEnabled() && !c.SignalL->text().isEmpty() && c.DokuP->isHidden() &&
+           c.ExitP->isHidden() && !takt_.isActive();
+}
+
+QWidget* Hilfen::SteuerelementFuer(const Schritt& schritt) const {
+    switch (schritt.art) {
+    case Aktion::VariableUebernehmen:
+        return f_.c.VarB;
+    case Aktion::ZahlUebernehmen:
+        return f_.c.ZahlB;
+    default:
+        return f_.c.AktionsRB[static_cast<std::size_t>(schritt.art)];
+    }
+}
+
+void Hilfen::Tipp() {
+    if (!TippMoeglich()) {
+        return;
+    }
+    f_.Spiel.Abzug(AbzugZurueck);
+    f_.StandZeigen();
+    const auto weg = WegZurAufgabe(f_.Spiel.Aufgabe, f_.Stapel, f_.c.AktionsRB11->isEnabled());
+    if (!weg) {
+        return;
+    }
+    QString text;
+    if (weg->widerrufen) {
+        markierung_->Umrahmen(f_.c.AktionsRB11);
+        text = QStringLiteral("Tipp: Letzte Aktion widerrufen. Sie hat Terme verdrängt, mit "
+                              "denen es kürzer geht.");
+    } else if (weg->plan.empty()) {
+        markierung_->Umrahmen(f_.c.CheckBB);
+        text = QStringLiteral("Tipp: Dein Term ist fertig. Terme vergleichen!");
+    } else {
+        markierung_->Umrahmen(SteuerelementFuer(weg->plan.front()));
+        text = QStringLiteral("Tipp: ") + Name(weg->plan.front()) + QLatin1Char('.');
+    }
+    if (weg->aktionen > 0) {
+        text += QStringLiteral(" Bis zur Aufgabe noch ") +
+                Anzahl(weg->aktionen, "Schritt", "Schritte") +
+                (weg->tausche == 0
+                     ? QString()
+                     : QStringLiteral(", davon ") + Anzahl(weg->tausche, "Tausch", "Tausche")) +
+                QLatin1Char('.');
+    }
+    f_.HinweisZeigen(text);
+}
+
+void Hilfen::ZeigsMir() {
+    if (!ZeigenMoeglich()) {
+        return;
+    }
+    auto plan = BauplanFinden(f_.Spiel.Aufgabe);
+    if (!plan) {
+        return;
+    }
+    vorfuehrung_ = std::move(*plan);
+    naechsterSchritt_ = 0;
+    f_.Stapel = {};
+    f_.StapelZeigen();
+    f_.HinweisZeigen(QStringLiteral("Zeig's mir: So wird die Aufgabe gebaut."));
+    takt_.start();
+}
+
+void Hilfen::Vorfuehren() {
+    if (naechsterSchritt_ >= vorfuehrung_.size()) {
+        Vorfuehrungsende();
+        return;
+    }
+    const Schritt& schritt = vorfuehrung_[naechsterSchritt_++];
+    markierung_->Umrahmen(SteuerelementFuer(schritt));
+    f_.HinweisZeigen(Name(schritt));
+    Ausfuehren(f_.Stapel, schritt);
+    f_.StapelZeigen();
+}
+
+// The rest of the build at once, then how it compares with the pupil's own.
+void Hilfen::Vorfuehrungsende() {
+    takt_.stop();
+    while (naechsterSchritt_ < vorfuehrung_.size()) {
+        Ausfuehren(f_.Stapel, vorfuehrung_[naechsterSchritt_++]);
+    }
+    f_.StapelZeigen();
+    Aufheben();
+    QString text = QStringLiteral("So geht es: ") + Schritte(vorfuehrung_) + QLatin1Char('.');
+    if (richtig_) {
+        const int tausche = AnzahlTausche(vorfuehrung_);
+        const int aktionen = static_cast<int>(vorfuehrung_.size());
+        if (tausche_ > tausche) {
+            text += QStringLiteral(" Es geht auch mit ") +
+                    Anzahl(tausche_ - tausche, "Tausch", "Tauschen") + QStringLiteral(" weniger.");
+        } else if (aktionen_ > aktionen) {
+            text += QStringLiteral(" Es geht auch mit ") +
+                    Anzahl(aktionen_ - aktionen, "Schritt", "Schritten") +
+                    QStringLiteral(" weniger.");
+        } else {
+            text += QStringLiteral(" Kürzer geht es nicht – prima!");
+        }
+    }
+    f_.HinweisZeigen(text);
+}
+
+void Hilfen::Gehandelt(bool tausch) {
+    Aufheben();
+    const std::array<Slot, 3> jetzt{f_.Stapel.Mem0, f_.Stapel.Mem1, f_.Stapel.Mem2};
+    if (jetzt != std::array{zuletzt_.Mem0, zuletzt_.Mem1, zuletzt_.Mem2}) {
+        ++aktionen_;
+        tausche_ += tausch ? 1 : 0;
+        zuletzt_ = f_.Stapel;
+    }
+}
+
+void Hilfen::NeueAufgabe() {
+    Aufheben();
+    f_.HinweisVerbergen();
+    zuletzt_ = f_.Stapel;
+    aktionen_ = 0;
+    tausche_ = 0;
+}
+
+void Hilfen::Verglichen() {
+    Aufheben();
+    richtig_ = f_.Stapel.Mem0.Text == f_.Spiel.Aufgabe;
+    if (richtig_) {
+        f_.HinweisVerbergen();
+    } else {
+        f_.HinweisZeigen(
+            QString::fromStdString(Unterschied(f_.Spiel.Aufgabe, f_.Stapel.Mem0.Text)));
+    }
+}
+
+void Hilfen::Aufheben() {
+    markierung_->Umrahmen(nullptr);
+}
+
+void Hilfen::Menue(QWidget* bereich, const QPoint& stelle) {
+    QMenu menue(bereich);
+    QAction* tipp = menue.addAction(QStringLiteral("Tipp: der nächste Schritt (H)"));
+    tipp->setEnabled(TippMoeglich());
+    connect(tipp, &QAction::triggered, this, &Hilfen::Tipp);
+    QAction* zeigen = menue.addAction(QStringLiteral("Zeig's mir (M)"));
+    zeigen->setEnabled(ZeigenMoeglich());
+    connect(zeigen, &QAction::triggered, this, &Hilfen::ZeigsMir);
+    menue.exec(bereich->mapToGlobal(stelle));
+}
+
+bool Hilfen::eventFilter(QObject* ziel, QEvent* ereignis) {
+    const QEvent::Type typ = ereignis->type();
+    auto* w = qobject_cast<QWidget*>(ziel);
+    if (w == nullptr || w->window() != &f_) {
+        return false;
+    }
+    if (takt_.isActive()) {
+        // Any key or click ends the replay at once, and does nothing else.
+        const bool wiederholt = (typ == QEvent::KeyPress || typ == QEvent::ShortcutOverride) &&
+                                static_cast<QKeyEvent*>(ereignis)->isAutoRepeat();
+        if (typ == QEvent::ShortcutOverride) {
+            ereignis->accept();
+            return true;
+        }
+        if ((typ == QEvent::KeyPress && !wiederholt) || typ == QEvent::MouseButtonPress) {
+            Vorfuehrungsende();
+            return true;
+        }
+        if (typ == QEvent::KeyPress || typ == QEvent::MouseButtonRelease ||
+            typ == QEvent::MouseButtonDblClick) {
+            return true;
+        }
+    }
+    if (typ == QEvent::Show && ziel == f_.c.EingabeE) {
+        f_.HinweisVerbergen(); // the input takes the place of the notes
+    }
+    return Taste(ziel, ereignis);
+}
+
+// H and M as the window's accelerators work: with Alt anywhere, alone outside the text fields,
+// once however long they are held.
+bool Hilfen::Taste(QObject* ziel, QEvent* ereignis) {
+    const QEvent::Type typ = ereignis->type();
+    if (typ != QEvent::KeyPress && typ != QEvent::ShortcutOverride && typ != QEvent::KeyRelease) {
+        return false;
+    }
+    auto* e = static_cast<QKeyEvent*>(ereignis);
+    if (e->key() != Qt::Key_H && e->key() != Qt::Key_M) {
+        return false;
+    }
+    if (typ == QEvent::KeyRelease) {
+        if (e->key() == gehalten_ && !e->isAutoRepeat()) {
+            gehalten_ = 0;
+        }
+        return false;
+    }
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    const QWidget* fokus = f_.focusWidget();
+    const bool mitAlt = mods == Qt::AltModifier || mods == (Qt::AltModifier | Qt::ShiftModifier);
+    const bool allein = (mods & ~Qt::ShiftModifier) == Qt::NoModifier && fokus != f_.c.EingabeE &&
+                        fokus != f_.c.DokuM;
+    if (!mitAlt && !allein) {
+        return false;
+    }
+    if (typ == QEvent::ShortcutOverride) {
+        e->accept();
+        return true;
+    }
+    if (e->isAutoRepeat() && e->key() == gehalten_) {
+        return true;
+    }
+    gehalten_ = e->key();
+    Q_UNUSED(ziel);
+    if (e->key() == Qt::Key_H) {
+        Tipp();
+    } else {
+        ZeigsMir();
+    }
+    return true;
+}
+
+} // namespace quirlan

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "bauplan/Bauplan.h"
+#include "term/TermStapel.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <cstddef>
+
+class QPoint;
+class QWidget;
+class TQuirlanF;
+
+namespace quirlan {
+
+class Markierung;
+
+// The helps a pupil can call beside the game, by key or by the context menu of the stack and task
+// areas: a tip for the next step while a task is being built (H; it costs points like undo), the
+// cheapest build played on the slots after a comparison ("Zeig's mir", M), and after "nein!" what
+// the term has otherwise than the task. Uncalled, they change nothing the game shows or does.
+class Hilfen : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Hilfen(TQuirlanF& fenster);
+
+    void Tipp();
+    void ZeigsMir();
+
+    // A step of the window's replay takes this long: slow enough for a pupil to follow.
+    static constexpr int SchrittMillisekunden = 700;
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+
+private:
+    [[nodiscard]] bool TippMoeglich() const;
+    [[nodiscard]] bool ZeigenMoeglich() const;
+    [[nodiscard]] QWidget* SteuerelementFuer(const Schritt& schritt) const;
+    void Menue(QWidget* bereich, const QPoint& stelle);
+    bool Taste(QObject* ziel, QEvent* ereignis);
+
+    void Gehandelt(bool tausch);
+    void NeueAufgabe();
+    void Verglichen();
+    void Vorfuehren();
+    void Vorfuehrungsende();
+    void Aufheben();
+
+    TQuirlanF& f_;
+    Markierung* markierung_;
+
+    // The pupil's actions on the current task, for "Zeig's mir" after "ja!".
+    TermStapel zuletzt_;
+    int aktionen_ = 0;
+    int tausche_ = 0;
+    bool richtig_ = false;
+
+    QTimer takt_;
+    Bauplan vorfuehrung_;
+    std::size_t naechsterSchritt_ = 0;
+    int gehalten_ = 0; // the help key whose press acted and is not yet released
+};
+
+} // namespace quirlan
