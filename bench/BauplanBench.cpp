@@ -1,11 +1,14 @@
 // How long the planner takes: for the tasks the game makes, level by level and the slowest of
 // them, and for texts far beyond task size, by length from 8 to 64 operations, buildable or not.
 #include "bauplan/Bauplan.h"
+#include "bauplan/Tipp.h"
 #include "game/AufgabeErzeugen.h"
 #include "game/Zufall.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -190,6 +193,65 @@ BENCHMARK(BM_LangSummeVonProdukten)->RangeMultiplier(2)->Range(8, 64)->ArgName("
 BENCHMARK(BM_LangRechtsgeschachtelt)->RangeMultiplier(2)->Range(8, 64)->ArgName("Operationen");
 BENCHMARK(BM_LangBaum)->RangeMultiplier(2)->Range(8, 64)->ArgName("Operationen");
 BENCHMARK(BM_LangUnbaubar)->RangeMultiplier(2)->Range(8, 64)->ArgName("Operationen");
+
+// Tips for level-5 tasks from the stacks a pupil may have made: part of the cheapest build, then
+// a few other actions (other operands, exchanges, joins, undo). Each of 2,000 stacks is timed on
+// its own; the counters give the median, the 99th percentile and the slowest in microseconds,
+// beside the target of 1,000. The planner from the empty stack, for the same tasks, is the row
+// BM_BauplanJeLevel/Level:5.
+void BM_TippLevel5(benchmark::State& state) {
+    SaatZufall zufall(5);
+    struct Fall {
+        std::string aufgabe;
+        TermStapel stapel;
+    };
+    std::vector<Fall> faelle;
+    for (const std::string& aufgabe : Aufgaben(5, 2000)) {
+        const Bauplan plan = *BauplanFinden(aufgabe);
+        TermStapel stapel;
+        const int gebaut = zufall.Zufall(static_cast<int>(plan.size()));
+        for (int i = 0; i < gebaut; ++i) {
+            Ausfuehren(stapel, plan[static_cast<std::size_t>(i)]);
+        }
+        for (int i = zufall.Zufall(4); i > 0; --i) {
+            switch (zufall.Zufall(4)) {
+            case 0:
+                stapel.Uebernehmen(zufall.Zufall(2) == 0 ? "q" : "7");
+                break;
+            case 1:
+                stapel.Tauschen(static_cast<Paar>(zufall.Zufall(3)));
+                break;
+            case 2:
+                if (!stapel.Mem0.IsEmpty() && !stapel.Mem1.IsEmpty()) {
+                    stapel.Verknuepfen(static_cast<Rechenart>(zufall.Zufall(5)));
+                }
+                break;
+            default:
+                stapel.Zuruecknehmen();
+                break;
+            }
+        }
+        faelle.push_back({aufgabe, stapel});
+    }
+    std::vector<double> mikro;
+    for (auto _ : state) {
+        mikro.clear();
+        for (const Fall& f : faelle) {
+            const auto beginn = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(WegZurAufgabe(f.aufgabe, f.stapel, true));
+            mikro.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - beginn)
+                    .count());
+        }
+    }
+    std::sort(mikro.begin(), mikro.end());
+    state.counters["Median_us"] = mikro[mikro.size() / 2];
+    state.counters["P99_us"] = mikro[mikro.size() * 99 / 100];
+    state.counters["Max_us"] = mikro.back();
+    state.counters["Ziel_us"] = 1000;
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(faelle.size()));
+}
+BENCHMARK(BM_TippLevel5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quirlan
