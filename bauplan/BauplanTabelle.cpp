@@ -380,9 +380,26 @@ void Tabelle::StellenAnlegen(int von, int bis) {
     const std::size_t s = Strecke(von, bis);
     const bool paar = g_.Klammerpaar(von, bis - 1);
     const std::size_t innen = paar ? Strecke(von + 1, bis - 1) : s;
+    // A stretch takes only the roles its neighbours give it: the left part of the operator after
+    // it, the right part of the one before it, or what a minus before it negates.
+    std::uint32_t gebraucht = 0;
+    if (bis < l_ && g_[bis].sorte == Sorte::Operator) {
+        gebraucht |= 1U << linksRolle_[static_cast<std::size_t>(g_[bis].art)];
+    }
+    if (von > 0 && g_[von - 1].sorte == Sorte::Operator) {
+        gebraucht |= 1U << rechtsRolle_[static_cast<std::size_t>(g_[von - 1].art)];
+    }
+    if (von > 0 && g_[von - 1].sorte == Sorte::Minus) {
+        gebraucht |= 1U << negationsRolle_;
+    }
     const auto beginn = static_cast<int>(rolle_.size());
     bool eine = false;
-    for (const auto& geklammert : rollen_) {
+    for (std::size_t rolle = 0; rolle < rollen_.size(); ++rolle) {
+        if ((gebraucht >> rolle & 1U) == 0) {
+            rolle_.push_back(-1);
+            continue;
+        }
+        const auto& geklammert = rollen_[rolle];
         const unsigned schlicht = marken_[s] & ~geklammert[minus(von)] & 0x7FU;
         const unsigned drinnen = paar ? marken_[innen] & geklammert[minus(von + 1)] : 0U;
         const int anzahl = Anzahl[schlicht] + Anzahl[drinnen];

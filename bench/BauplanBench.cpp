@@ -150,13 +150,28 @@ private:
     SaatZufall zufall_;
 };
 
+// The texts in turn; the counter Max_us is the slowest text on its own (the best of five runs
+// each), so that no text of the family hides behind the others.
 void Familie(benchmark::State& state, const std::function<std::string(Texte&, int)>& text) {
     Texte texte(static_cast<std::uint32_t>(state.range(0)));
     std::vector<std::string> liste;
     for (int i = 0; i < 20; ++i) {
         liste.push_back(text(texte, static_cast<int>(state.range(0))));
     }
+    double langsamste = 0;
+    for (const std::string& t : liste) {
+        double beste = 1e9;
+        for (int i = 0; i < 5; ++i) {
+            const auto beginn = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(Planen(t));
+            beste = std::min(beste, std::chrono::duration<double, std::micro>(
+                                        std::chrono::steady_clock::now() - beginn)
+                                        .count());
+        }
+        langsamste = std::max(langsamste, beste);
+    }
     Messen(state, liste);
+    state.counters["Max_us"] = langsamste;
 }
 
 // Any of the five operations; sums and differences; sums of products, which have the most ways
