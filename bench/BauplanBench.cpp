@@ -1,6 +1,9 @@
 // How long the planner takes: for the tasks the game makes, level by level and the slowest of
 // them, and for texts far beyond task size, by length from 8 to 64 operations, buildable or not.
 #include "bauplan/Bauplan.h"
+#include "bauplan/BauplanSuche.h"
+#include "bauplan/BauplanText.h"
+#include "bauplan/BauplanZerlegung.h"
 #include "bauplan/Tipp.h"
 #include "game/AufgabeErzeugen.h"
 #include "game/Zufall.h"
@@ -13,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace quirlan {
@@ -209,6 +213,44 @@ BENCHMARK(BM_LangRechtsgeschachtelt)->RangeMultiplier(2)->Range(8, 64)->ArgName(
 BENCHMARK(BM_LangBaum)->RangeMultiplier(2)->Range(8, 64)->ArgName("Operationen");
 BENCHMARK(BM_LangUnbaubar)->RangeMultiplier(2)->Range(8, 64)->ArgName("Operationen");
 
+// The reference: the search over the stacks that planned before the table (it now finds the way
+// from a pupil's slots for tips), from the empty stack, on the same texts as the rows above.
+void Suchen(benchmark::State& state, const std::vector<std::string>& texte) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto g = bauplan::Gliederung::Aus(texte[i]);
+        bauplan::Zerlegung z(std::get<bauplan::Gliederung>(g));
+        z.Aufbauen();
+        benchmark::DoNotOptimize(bauplan::GuenstigsterBauAb(z, {}, std::size_t{1} << 30));
+        i = (i + 1) % texte.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["Texte"] = static_cast<double>(texte.size());
+}
+void BM_SucheLevel5(benchmark::State& state) {
+    Suchen(state, Aufgaben(5, 1000));
+}
+BENCHMARK(BM_SucheLevel5);
+void BM_SucheText(benchmark::State& state, const std::string& text) {
+    Suchen(state, {text});
+}
+BENCHMARK_CAPTURE(BM_SucheText, FrueherLangsamste, "( -51 ) - ( -25 ) * u - g ^ j * f ^ m");
+void BM_SucheLangKette(benchmark::State& state) {
+    Texte texte(static_cast<std::uint32_t>(state.range(0)));
+    std::vector<std::string> liste;
+    for (int i = 0; i < 20; ++i) {
+        liste.push_back(texte.Kette(static_cast<int>(state.range(0)),
+                                    {Rechenart::Summe, Rechenart::Differenz, Rechenart::Produkt,
+                                     Rechenart::Quotient, Rechenart::Potenz}));
+    }
+    Suchen(state, liste);
+}
+BENCHMARK(BM_SucheLangKette)
+    ->Arg(8)
+    ->Arg(16)
+    ->ArgName("Operationen")
+    ->Unit(benchmark::kMillisecond);
+
 // Tips for level-5 tasks from the stacks a pupil may have made: part of the cheapest build, then
 // a few other actions (other operands, exchanges, joins, undo). Each of 2,000 stacks is timed on
 // its own; the counters give the median, the 99th percentile and the slowest in microseconds,
@@ -271,9 +313,40 @@ BENCHMARK(BM_TippLevel5)->Unit(benchmark::kMillisecond);
 } // namespace
 } // namespace quirlan
 
-// The slowest generated tasks were those that need two exchanges (about 1 in 10,000): all of them
-// in turn, then each on its own line, so that the worst case can be read off. Found among 200,000
-// level-5 tasks of a fixed seed when the program starts, which takes a few seconds.
+namespace quirlan {
+namespace {
+
+// The generated tasks that take longest, each timed on its own (the best of three runs), among
+// 200,000 of level 5 with a fixed seed: the search before the table was slowest on those that
+// need two exchanges, the table on the longest texts.
+std::vector<std::string> Langsamste(int anzahl) {
+    std::vector<std::pair<double, std::string>> zeiten;
+    for (const std::string& aufgabe : Aufgaben(5, 200000)) {
+        double beste = 1e9;
+        for (int i = 0; i < 3; ++i) {
+            const auto beginn = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(Planen(aufgabe));
+            beste = std::min(beste, std::chrono::duration<double, std::micro>(
+                                        std::chrono::steady_clock::now() - beginn)
+                                        .count());
+        }
+        zeiten.emplace_back(beste, aufgabe);
+    }
+    std::partial_sort(zeiten.begin(), zeiten.begin() + anzahl, zeiten.end(), std::greater<>());
+    std::vector<std::string> langsamste;
+    for (int i = 0; i < anzahl; ++i) {
+        langsamste.push_back(zeiten[static_cast<std::size_t>(i)].second);
+    }
+    return langsamste;
+}
+
+} // namespace
+} // namespace quirlan
+
+// Found when the program starts, which takes a few seconds: the generated tasks that need two
+// exchanges (about 1 in 10,000), all of them in turn and then each on its own line, by the table
+// and by the search before it; and the five slowest generated tasks for the table, each on its
+// own line.
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
@@ -281,8 +354,13 @@ int main(int argc, char** argv) {
     }
     const std::vector<std::string> zweiTausche = quirlan::AufgabenMitTauschen(200000, 2);
     benchmark::RegisterBenchmark("BM_BauplanZweiTausche", quirlan::Messen, zweiTausche);
+    benchmark::RegisterBenchmark("BM_SucheZweiTausche", quirlan::Suchen, zweiTausche);
     for (const std::string& aufgabe : zweiTausche) {
         benchmark::RegisterBenchmark(("BM_BauplanZweiTausche/" + aufgabe).c_str(),
+                                     quirlan::BM_BauplanText, aufgabe);
+    }
+    for (const std::string& aufgabe : quirlan::Langsamste(5)) {
+        benchmark::RegisterBenchmark(("BM_BauplanLangsamste/" + aufgabe).c_str(),
                                      quirlan::BM_BauplanText, aufgabe);
     }
     benchmark::RunSpecifiedBenchmarks();
