@@ -460,6 +460,9 @@ Fortsetzung Suche::Finden(const std::array<Slot, 3>& start, std::size_t hoechste
         lesarten[i].push_back(-1);
         vomLeeren_ = vomLeeren_ && start[i].IsEmpty();
     }
+    if (lesarten[0].size() * lesarten[1].size() * lesarten[2].size() > hoechstens) {
+        return {std::nullopt, true};
+    }
     for (const int k0 : lesarten[0]) {
         for (const int k1 : lesarten[1]) {
             for (const int k2 : lesarten[2]) {

@@ -3,6 +3,7 @@
 
 #include "game/AufgabeErzeugen.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include <utility>
@@ -33,5 +34,8 @@ void TQuirlanF::NachVergleich() {
     }
     c.AufgabeBB->setDefault(false);
     Freigeben(c.AufgabeBB, false);
-    HinweisZeigen(QStringLiteral("Das war die letzte Aufgabe der Liste."));
+    // After what a wrong answer's note says, if there is one.
+    const QString ende = QStringLiteral("Das war die letzte Aufgabe der Liste.");
+    HinweisZeigen(HinweisL != nullptr && HinweisL->isVisible() ? HinweisL->text() + ' ' + ende
+                                                               : ende);
 }
