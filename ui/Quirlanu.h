@@ -8,11 +8,13 @@
 
 #include <QWidget>
 
+#include <chrono>
 #include <memory>
 #include <string_view>
 
 class QRadioButton;
 class QScrollArea;
+class TastenRegel;
 
 // The game's single window. It owns the term stack and the game state for the whole run.
 class TQuirlanF : public QWidget {
@@ -27,6 +29,10 @@ public:
     [[nodiscard]] const quirlan::Steuerelemente& Elemente() const { return c; }
     // The fixed-size area that carries every control; it scrolls inside the window.
     [[nodiscard]] QWidget* Leinwand() const { return leinwand_; }
+
+    // Keys pressed this soon after the end panel appears do nothing, so that a quick second
+    // Enter after the winning comparison does not close the program before the panel is seen.
+    static constexpr std::chrono::milliseconds EndeSehen{1000};
 
 protected:
     bool event(QEvent* e) override;
@@ -83,6 +89,7 @@ private:
     QScrollArea* rollbereich_;
     QWidget* leinwand_;
     quirlan::Steuerelemente c;
+    TastenRegel* tasten_ = nullptr;
 
     quirlan::TermStapel Stapel;
     quirlan::Spiel Spiel;

@@ -2,6 +2,7 @@
 #include "Quirlanu.h"
 
 #include "Bausteine.h"
+#include "TastenRegel.h"
 
 #include "game/AufgabeErzeugen.h"
 
@@ -94,6 +95,7 @@ void TQuirlanF::SpielEnde() {
     c.ExitL->setText(
         QStringLiteral("\rPuh, es ist genug!\r\rIch gebs auf!\r\rDu hast mich geschafft!"));
     c.EndeBB->setDefault(true);
+    tasten_->Innehalten(EndeSehen);
 }
 
 void TQuirlanF::DokuMClick() {

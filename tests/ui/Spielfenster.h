@@ -94,6 +94,18 @@ public:
         QTest::keyRelease(fenster.windowHandle(), taste);
     }
 
+    // A key held down as the keyboard sends it: the press, its repeats and the release all pass
+    // through the window, so Qt offers each one to its shortcuts (mnemonics included) first.
+    void Gedrueckt(Qt::Key taste, Qt::KeyboardModifiers mods, int wiederholungen) {
+        QWindow* w = fenster.windowHandle();
+        QTest::keyPress(w, taste, mods);
+        const QString text(QChar::fromLatin1(QTest::keyToAscii(taste)));
+        for (int i = 0; i < wiederholungen; ++i) {
+            QTest::simulateEvent(w, true, taste, mods, text, true);
+        }
+        QTest::keyRelease(w, taste, mods);
+    }
+
     void Tippen(const QString& text) {
         for (const QChar zeichen : text) {
             const auto taste = static_cast<Qt::Key>(zeichen.toUpper().unicode());
