@@ -3,6 +3,9 @@
 #include "Quirlanu.h"
 
 #include "Bausteine.h"
+#include "Zugang.h"
+
+#include <algorithm>
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -48,9 +51,12 @@ void TQuirlanF::NachVerknuepfen() {
 }
 
 void TQuirlanF::StandZeigen() {
-    c.PunkteL->setText(QString::number(Spiel.Punkte));
-    c.LevelL->setText(QString::number(Spiel.Level));
-    c.cupL->setText(QString::fromStdString(quirlan::PokalText(Spiel.Punkte)));
+    quirlan::Ansagen(c.PunkteL, QString::number(Spiel.Punkte));
+    quirlan::Ansagen(c.LevelL, QString::number(Spiel.Level));
+    const std::string pokale = quirlan::PokalText(Spiel.Punkte);
+    c.cupL->setText(QString::fromStdString(pokale));
+    c.cupL->setAccessibleDescription(
+        quirlan::PokaleInWorten(static_cast<int>(std::count(pokale.begin(), pokale.end(), '%'))));
 }
 
 void TQuirlanF::StapelZeigen() {

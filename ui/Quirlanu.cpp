@@ -1,6 +1,7 @@
 #include "Quirlanu.h"
 
 #include "Bilder.h"
+#include "Zugang.h"
 
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -23,6 +24,7 @@ TQuirlanF::TQuirlanF(std::unique_ptr<Zufallsquelle> zufall, QWidget* parent)
     rollbereich_->setWidget(leinwand_);
     FarbeSetzen(rollbereich_->viewport(), clNavy);
     FarbeSetzen(leinwand_, clNavy);
+    PanelrollenEinrichten();
     c = Steuerelemente::Bauen(leinwand_);
 
     // Outer size 733 x 518 with a classic Windows frame (4-pixel borders, 19-pixel caption)

@@ -3,6 +3,7 @@
 
 #include "Bausteine.h"
 #include "TastenRegel.h"
+#include "Zugang.h"
 
 #include "game/AufgabeErzeugen.h"
 
@@ -57,7 +58,7 @@ void TQuirlanF::AufgabeBBClick() {
     Freigeben(c.CheckBB, true);
     Freigeben(c.VarB, false);
     quirlan::AufgabeErzeugen(Spiel, Stapel, *zufall_);
-    c.AufgabeL->setText(QString::fromStdString(Spiel.Aufgabe));
+    quirlan::Ansagen(c.AufgabeL, QString::fromStdString(Spiel.Aufgabe));
     // The emptying that ends the generation is no action of the pupil's and costs nothing.
     EingabeSchliessen();
     AktionAbschliessen();
@@ -72,7 +73,7 @@ void TQuirlanF::CheckBBClick() {
     EingabeSchliessen();
     const bool richtig = Spiel.Bewerten(Stapel.Mem0.Text);
     quirlan::FarbeSetzen(c.SignalL, QColor(richtig ? quirlan::clLime : quirlan::clRed));
-    c.SignalL->setText(richtig ? QStringLiteral("ja!") : QStringLiteral("nein!"));
+    quirlan::Ansagen(c.SignalL, richtig ? QStringLiteral("ja!") : QStringLiteral("nein!"));
     if (Spiel.Gewonnen()) {
         SpielEnde();
     }

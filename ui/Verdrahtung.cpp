@@ -4,6 +4,7 @@
 #include "Bausteine.h"
 
 #include "TastenRegel.h"
+#include "Zugang.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -44,6 +45,8 @@ void TQuirlanF::Verbinden() {
             }
         });
     }
+
+    quirlan::ZugangEinrichten(c);
 
     // Long operands are checked and pushed whole, never cut at Qt's default limit.
     c.EingabeE->setMaxLength(std::numeric_limits<int>::max());

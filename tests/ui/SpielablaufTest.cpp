@@ -176,12 +176,7 @@ void SpielablaufTest::endeWirdGesehen() {
     // view. After that pause Enter ends the program.
     Spielfenster s(Einfach(Var('a'), Summe, Var('b')));
     s.HilfeSchliessen();
-    std::vector<int> aPlusB = Var('a');
-    aPlusB.insert(aPlusB.end(), {0, 0}); // one operation
-    const std::vector<int> b = Var('b');
-    aPlusB.insert(aPlusB.end(), b.begin(), b.end());
-    aPlusB.push_back(Summe);
-
+    const std::vector<int> aPlusB = EinfachMitPunkten(Var('a'), Summe, Var('b'));
     for (int runde = 0; runde < 40 && s.Punkte() + 8 <= 230; ++runde) {
         s.Variable(QStringLiteral("a"));
         s.Variable(QStringLiteral("b"));

@@ -61,6 +61,16 @@ inline std::vector<int> Einfach(const std::vector<int>& links, int op,
     z.push_back(op);
     return z;
 }
+
+// A task of one operation at any level once there are points.
+inline std::vector<int> EinfachMitPunkten(const std::vector<int>& links, int op,
+                                          const std::vector<int>& rechts) {
+    std::vector<int> z = links;
+    z.insert(z.end(), {0, 0}); // one operation: 0 + 1
+    z.insert(z.end(), rechts.begin(), rechts.end());
+    z.push_back(op);
+    return z;
+}
 } // namespace ziehung
 
 // A started game in a real window, driven by keys and clicks as a pupil drives it.
