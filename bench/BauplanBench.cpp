@@ -1,7 +1,7 @@
 // How long the planner takes for the tasks the game makes, level by level, and for the tasks
 // that need exchanges, which make it search the most.
-#include "game/AufgabeErzeugen.h"
 #include "bauplan/Bauplan.h"
+#include "game/AufgabeErzeugen.h"
 #include "game/Zufall.h"
 
 #include <benchmark/benchmark.h>

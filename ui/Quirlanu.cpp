@@ -1,6 +1,7 @@
 #include "Quirlanu.h"
 
 #include "Bilder.h"
+#include "Schriftvorlauf.h"
 #include "Zugang.h"
 
 #include <QResizeEvent>
@@ -11,6 +12,7 @@ using namespace quirlan;
 TQuirlanF::TQuirlanF(std::unique_ptr<Zufallsquelle> zufall, QWidget* parent)
     : QWidget(parent), rollbereich_(new QScrollArea(this)), leinwand_(new QWidget),
       zufall_(std::move(zufall)) {
+    SchriftenAbwarten();
     setWindowTitle(QStringLiteral("Quirlan"));
     setWindowIcon(Programmsymbol());
     setFont(Schrift(Familie::System, 13, Stil::Normal));
