@@ -5,10 +5,10 @@
 #include "Bausteine.h"
 #include "Zugang.h"
 
-#include <algorithm>
-
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 using quirlan::AbzugTausch;
 using quirlan::AbzugZurueck;
