@@ -1,18 +1,30 @@
 #include "Spiel.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace quirlan {
+namespace {
+
+constexpr long long Hoechstpunkte = std::numeric_limits<int>::max();
+
+// Points as the game keeps them: never negative, never beyond the largest int.
+int Punktwert(long long punkte) {
+    return static_cast<int>(std::clamp(punkte, 0LL, Hoechstpunkte));
+}
+
+} // namespace
 
 int RundeGerade(long long zaehler, long long nenner) {
     const long long ganz = zaehler / nenner;
-    const long long rest2 = 2 * (zaehler % nenner);
-    if (rest2 > nenner || (rest2 == nenner && ganz % 2 != 0)) {
-        return static_cast<int>(ganz + 1);
-    }
-    return static_cast<int>(ganz);
+    const long long rest = zaehler % nenner;
+    // rest against nenner - rest rather than 2 * rest against nenner: no overflow for any nenner
+    const bool auf = rest > nenner - rest || (rest == nenner - rest && ganz % 2 != 0);
+    return static_cast<int>(std::min(ganz + (auf ? 1 : 0), Hoechstpunkte));
 }
 
 int LevelAus(int punkte) {
-    const int q = punkte / 21;
+    const int q = std::max(punkte, 0) / 21;
     if (q >= 11) {
         return 6;
     }
@@ -30,7 +42,7 @@ int LevelAus(int punkte) {
 
 std::string PokalText(int punkte) {
     constexpr std::size_t Mindestlaenge = 17; // nine lines, the last without its CR
-    const int k = punkte / 25;
+    const int k = std::min(punkte / 25, PokaleHoechstens);
     std::string pokale;
     if (k == 1) {
         pokale = "%";
@@ -48,15 +60,21 @@ std::string PokalText(int punkte) {
 }
 
 void Spiel::Abzug(Faktor faktor) {
-    Punkte = RundeGerade(static_cast<long long>(Punkte) * faktor.Zaehler, faktor.Nenner);
+    const long long punkte = Punktwert(Punkte);
+    Punkte = faktor.Nenner > 0 ? RundeGerade(punkte * std::max(faktor.Zaehler, 0), faktor.Nenner)
+                               : static_cast<int>(punkte);
 }
 
 bool Spiel::Bewerten(std::string_view term) {
     const bool richtig = term == Aufgabe;
+    const long long punkte = Punktwert(Punkte);
     if (richtig) {
-        Punkte += RundeGerade(3 * static_cast<long long>(Aufgabe.size()), 2);
+        // Any length beyond the largest int earns the largest score anyway.
+        const long long laenge =
+            static_cast<long long>(std::min<std::size_t>(Aufgabe.size(), Hoechstpunkte));
+        Punkte = Punktwert(punkte + RundeGerade(3 * laenge, 2));
     } else {
-        Punkte = RundeGerade(4 * static_cast<long long>(Punkte), 5);
+        Punkte = RundeGerade(4 * punkte, 5);
     }
     Level = LevelAus(Punkte);
     return richtig;

@@ -16,11 +16,17 @@ inline constexpr Faktor AbzugZurueck{9, 10};
 
 inline constexpr int LevelMax = 5; // a level above this wins the game
 
-// Rounds the non-negative fraction zaehler / nenner to the nearest integer, halves to even.
+// Rounds the non-negative fraction zaehler / nenner (nenner > 0) to the nearest integer, halves
+// to even; a result beyond the largest int gives the largest int.
 [[nodiscard]] int RundeGerade(long long zaehler, long long nenner);
 
 // The level that a score earns: 1 up to 20 points, ..., 6 from 231 points on.
 [[nodiscard]] int LevelAus(int punkte);
+
+// The column stops growing at this many cups. It shows nine lines, and a game ends at its first
+// comparison from 231 points, below 400 points (16 cups); the cap only keeps the text short for
+// any int, where 85 million cups would make a text of 172 MB.
+inline constexpr int PokaleHoechstens = 100;
 
 // The cup column: one "%" per 25 points, stacked from the bottom of nine lines split by CR.
 [[nodiscard]] std::string PokalText(int punkte);
@@ -31,6 +37,9 @@ struct Spiel {
     int Level = 1;
     std::string Aufgabe;
 
+    // Both keep the points between 0 and the largest int, whatever they start from: a score
+    // that would pass the largest int stays there. A factor with a denominator of 0 or less
+    // leaves the points, a negative numerator counts as 0.
     void Abzug(Faktor faktor);
     // Compares the pupil's term with the task, scores it and recomputes the level.
     // Returns whether the rebuild was exact.

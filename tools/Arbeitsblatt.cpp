@@ -1,7 +1,7 @@
 #include "Arbeitsblatt.h"
 
-#include "game/AufgabeErzeugen.h"
 #include "bauplan/Bauplan.h"
+#include "game/AufgabeErzeugen.h"
 #include "game/Zufall.h"
 
 #include <charconv>
@@ -41,6 +41,9 @@ Namen der Aktionen des Spielfensters.
 Beispiele:
   quirlan-blatt -l 3 -n 10
   quirlan-blatt --level 4,5 --plan --html --saat 2024 > blatt.html
+
+Rückgabewert: 0 fertig, 1 eine Aufgabe ohne Bauplan, 2 falsche Angaben,
+3 die Ausgabe ließ sich nicht schreiben (etwa weil der Datenträger voll ist).
 )";
 
 struct Einstellungen {
@@ -316,6 +319,18 @@ h2 { font-size: 1.1em; border-bottom: 1px solid #888; margin-top: 1.5em; }
     aus << "</body>\n</html>\n";
 }
 
+// Output goes to a file or a pipe that may refuse it: a full disk must not pass for a sheet.
+bool Geschrieben(std::ostream& aus, std::ostream& fehler) {
+    if (aus.flush()) {
+        return true;
+    }
+    fehler << "quirlan-blatt: Die Ausgabe ließ sich nicht schreiben (ist der Datenträger "
+              "voll?).\n";
+    return false;
+}
+
+constexpr int Schreibfehler = 3;
+
 } // namespace
 
 int ArbeitsblattAusfuehren(const std::vector<std::string>& argumente, std::ostream& aus,
@@ -328,7 +343,7 @@ int ArbeitsblattAusfuehren(const std::vector<std::string>& argumente, std::ostre
     }
     if (e->hilfe) {
         aus << Hilfe;
-        return 0;
+        return Geschrieben(aus, fehler) ? 0 : Schreibfehler;
     }
     const std::uint32_t saat =
         e->saat ? *e->saat
@@ -339,6 +354,9 @@ int ArbeitsblattAusfuehren(const std::vector<std::string>& argumente, std::ostre
         HtmlSchreiben(blatt, *e, saat, aus);
     } else {
         TextSchreiben(blatt, *e, saat, aus);
+    }
+    if (!Geschrieben(aus, fehler)) {
+        return Schreibfehler;
     }
     for (const Abschnitt& abschnitt : blatt) {
         for (const Eintrag& eintrag : abschnitt.eintraege) {

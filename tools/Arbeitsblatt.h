@@ -9,7 +9,8 @@ namespace quirlan {
 // The worksheet tool for teachers: generated tasks per level, with or without their build plans,
 // as plain text or as a printable HTML page. Takes the command-line arguments without the
 // program's name; writes the sheet or the help to aus and messages to fehler. Returns the exit
-// code: 0 done, 1 a task without a build plan, 2 bad arguments.
+// code: 0 done, 1 a task without a build plan, 2 bad arguments, 3 aus refused the output (a full
+// disk).
 [[nodiscard]] int ArbeitsblattAusfuehren(const std::vector<std::string>& argumente,
                                          std::ostream& aus, std::ostream& fehler);
 

@@ -7,7 +7,5 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> argumente(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const int ergebnis = quirlan::ArbeitsblattAusfuehren(argumente, std::cout, std::cerr);
-    std::cout.flush();
-    return std::cout ? ergebnis : 1;
+    return quirlan::ArbeitsblattAusfuehren(argumente, std::cout, std::cerr);
 }

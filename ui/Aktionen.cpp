@@ -3,9 +3,12 @@
 #include "Quirlanu.h"
 
 #include "Bausteine.h"
+#include "Zugang.h"
 
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 using quirlan::AbzugTausch;
 using quirlan::AbzugZurueck;
@@ -17,7 +20,8 @@ void TQuirlanF::AktionenSetzen(bool frei) {
     const bool t1 = !Stapel.Mem1.IsEmpty();
     const bool t2 = !Stapel.Mem2.IsEmpty();
     // Undo right after undo would only restore the same slots again and charge for it.
-    const bool widerrufbar = Stapel.Undo != std::array{Stapel.Mem0, Stapel.Mem1, Stapel.Mem2};
+    const bool widerrufbar = Stapel.Undo[0] != Stapel.Mem0 || Stapel.Undo[1] != Stapel.Mem1 ||
+                             Stapel.Undo[2] != Stapel.Mem2;
     Freigeben(c.AktionsRB0, frei && t0);
     for (int i = 3; i <= 7; ++i) {
         Freigeben(c.AktionsRB[i], frei && t0 && t1);
@@ -48,15 +52,25 @@ void TQuirlanF::NachVerknuepfen() {
 }
 
 void TQuirlanF::StandZeigen() {
-    c.PunkteL->setText(QString::number(Spiel.Punkte));
-    c.LevelL->setText(QString::number(Spiel.Level));
-    c.cupL->setText(QString::fromStdString(quirlan::PokalText(Spiel.Punkte)));
+    quirlan::Ansagen(c.PunkteL, QString::number(Spiel.Punkte));
+    quirlan::Ansagen(c.LevelL, QString::number(Spiel.Level));
+    const std::string pokale = quirlan::PokalText(Spiel.Punkte);
+    c.cupL->setText(QString::fromStdString(pokale));
+    c.cupL->setAccessibleDescription(
+        quirlan::PokaleInWorten(static_cast<int>(std::count(pokale.begin(), pokale.end(), '%'))));
 }
 
 void TQuirlanF::StapelZeigen() {
-    c.Mem0L->setText(QString::fromStdString(Stapel.Mem0.Text));
-    c.Mem1L->setText(QString::fromStdString(Stapel.Mem1.Text));
-    c.Mem2L->setText(QString::fromStdString(Stapel.Mem2.Text));
+    // Term texts are ASCII, so they compare and convert as Latin-1 without a copy: a pasted term
+    // of megabytes is converted only when its slot changes.
+    for (const auto& [label, slot] :
+         {std::pair{c.Mem0L, &Stapel.Mem0}, std::pair{c.Mem1L, &Stapel.Mem1},
+          std::pair{c.Mem2L, &Stapel.Mem2}}) {
+        const QLatin1StringView text(slot->Text);
+        if (label->text() != text) {
+            label->setText(text.toString());
+        }
+    }
 }
 
 void TQuirlanF::Verknuepfen(Rechenart art) {

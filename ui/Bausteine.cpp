@@ -2,21 +2,123 @@
 
 #include "Bilder.h"
 
+#include <QCoreApplication>
+#include <QFontInfo>
+#include <QGlyphRun>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <QTextLayout>
 #include <qdrawutil.h>
+
+#include <algorithm>
+#include <deque>
+#include <limits>
 
 namespace quirlan {
 
 namespace {
 
-QStringList Zeilen(const QString& text) {
-    static const QRegularExpression umbruch(QStringLiteral("\r\n|\r|\n"));
-    return text.split(umbruch);
+// A long line laid out once, with the glyphs' positions from its start.
+struct LangeZeileGesetzt {
+    QString text;
+    QFont schrift;
+    int breite = 0;     // as the font measures the whole line, rounded
+    qreal aufstieg = 0; // from the top of the line box to the glyphs' origin line
+    QList<QGlyphRun> laeufe;
+};
+
+// The end of the line that starts at `anfang`: the next CR or LF, or the end of the text.
+qsizetype ZeilenEnde(QStringView text, qsizetype anfang) {
+    const QStringView rest = text.sliced(anfang);
+    qsizetype ende = rest.indexOf(u'\r');
+    const qsizetype lf = (ende < 0 ? rest : rest.first(ende)).indexOf(u'\n');
+    ende = lf >= 0 ? lf : ende;
+    return ende >= 0 ? anfang + ende : text.size();
+}
+
+// Lines up to this length are measured and drawn whole. A longer one, which only a pasted text
+// makes, is laid out once and then only its glyphs within the label are drawn: a term of a
+// megabyte would otherwise be shaped on every repaint, a quarter of a second each time.
+constexpr qsizetype LangeZeile = 1000;
+
+// The long lines laid out last, shared by all labels, since a term moves between the slots:
+// one for each slot.
+constexpr std::size_t Vorratsgroesse = 3;
+
+std::deque<LangeZeileGesetzt>& Vorrat() {
+    static std::deque<LangeZeileGesetzt> vorrat;
+    // Glyphs refer to the application's fonts: let them go before the application does.
+    static const bool aufgeraeumt = (qAddPostRoutine([] { Vorrat().clear(); }), true);
+    (void)aufgeraeumt;
+    return vorrat;
+}
+
+// The laid-out line of this text, if there is one. An entry found by its characters takes over
+// the text it was found for, so that the label painting it again finds it at once.
+const LangeZeileGesetzt* GesetztFinden(const QString& text, const QFont& schrift) {
+    for (LangeZeileGesetzt& g : Vorrat()) {
+        if (g.text.size() != text.size() || g.schrift != schrift) {
+            continue;
+        }
+        if (g.text.isSharedWith(text)) {
+            return &g;
+        }
+        if (g.text == text) {
+            g.text = text;
+            return &g;
+        }
+    }
+    return nullptr;
+}
+
+const LangeZeileGesetzt& Gesetzt(const QString& zeile, const QFont& schrift) {
+    if (const LangeZeileGesetzt* g = GesetztFinden(zeile, schrift)) {
+        return *g;
+    }
+    LangeZeileGesetzt g{zeile, schrift, 0, 0, {}};
+    QTextLayout layout(g.text, schrift);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine linie = layout.createLine();
+    linie.setLineWidth(std::numeric_limits<int>::max());
+    layout.endLayout();
+    g.breite = qRound(linie.naturalTextWidth());
+    g.aufstieg = linie.ascent();
+    g.laeufe = linie.glyphRuns();
+    auto& vorrat = Vorrat();
+    if (vorrat.size() == Vorratsgroesse) {
+        vorrat.pop_back();
+    }
+    vorrat.push_front(std::move(g));
+    return vorrat.front();
+}
+
+// Draws the glyphs of a laid-out line that fall between 0 and `breite`, with the line's start at
+// `start`; a glyph's ink may reach out of its place by about the font's height.
+void GlyphenZeichnen(QPainter& painter, const LangeZeileGesetzt& g, QPointF start, int breite) {
+    const qreal rand = QFontInfo(g.schrift).pixelSize();
+    for (const QGlyphRun& lauf : g.laeufe) {
+        const QList<QPointF> orte = lauf.positions();
+        const auto vorX = [](const QPointF& ort, qreal x) {
+            return ort.x() < x;
+        };
+        const auto erster = std::lower_bound(orte.begin(), orte.end(), -start.x() - rand, vorX);
+        const auto letzter = std::lower_bound(erster, orte.end(), breite - start.x() + rand, vorX);
+        if (erster == letzter) {
+            continue;
+        }
+        const qsizetype a = erster - orte.begin();
+        const qsizetype n = letzter - erster;
+        QGlyphRun sichtbar = lauf;
+        sichtbar.setGlyphIndexes(lauf.glyphIndexes().sliced(a, n));
+        sichtbar.setPositions(orte.sliced(a, n));
+        painter.drawGlyphRun(start, sichtbar);
+    }
 }
 
 } // namespace
@@ -30,13 +132,21 @@ void Beschriftung::paintEvent(QPaintEvent* /*event*/) {
     painter.setFont(font());
     painter.setPen(palette().color(foregroundRole()));
     const int hoehe = Zeilenhoehe();
-    int oben = 0;
-    for (const QString& zeile : Zeilen(text())) {
-        if (oben >= height()) {
+    const QString text = this->text();
+    // A long text laid out before is one line: no need to look for line breaks in it again.
+    if (text.size() > LangeZeile && GesetztFinden(text, font()) != nullptr) {
+        ZeileZeichnen(painter, text, 0);
+        return;
+    }
+    qsizetype anfang = 0;
+    for (int oben = 0; oben < height(); oben += hoehe) {
+        const qsizetype ende = ZeilenEnde(text, anfang);
+        ZeileZeichnen(painter, QStringView(text).sliced(anfang, ende - anfang), oben);
+        if (ende == text.size()) {
             break;
         }
-        ZeileZeichnen(painter, zeile, oben);
-        oben += hoehe;
+        const bool crlf = text[ende] == u'\r' && ende + 1 < text.size() && text[ende + 1] == u'\n';
+        anfang = ende + (crlf ? 2 : 1);
     }
 }
 
@@ -44,11 +154,19 @@ int Beschriftung::Zeilenhoehe() const {
     return fontMetrics().height();
 }
 
-void Beschriftung::ZeileZeichnen(QPainter& painter, const QString& zeile, int oben) const {
+void Beschriftung::ZeileZeichnen(QPainter& painter, QStringView zeile, int oben) const {
     const QFontMetrics metrik = fontMetrics();
-    // Integer halving like the original's centring; a negative start cuts both ends alike.
-    const int links = (width() - metrik.horizontalAdvance(zeile)) / 2;
-    painter.drawText(links, oben + metrik.ascent(), zeile);
+    if (zeile.size() <= LangeZeile) {
+        // Integer halving like the original's centring; a negative start cuts both ends alike.
+        const int links = (width() - metrik.horizontalAdvance(zeile.toString())) / 2;
+        painter.drawText(links, oben + metrik.ascent(), zeile.toString());
+        return;
+    }
+    // The whole text when it is one line, so that the laid-out line shares it.
+    const QString ganz = zeile.size() == text().size() ? text() : zeile.toString();
+    const LangeZeileGesetzt& g = Gesetzt(ganz, font());
+    const int links = (width() - g.breite) / 2;
+    GlyphenZeichnen(painter, g, QPointF(links, oben + metrik.ascent() - g.aufstieg), width());
 }
 
 int Pokalsaeule::Zeilenhoehe() const {
@@ -65,7 +183,7 @@ int Pokalsaeule::Zeichenbreite(QChar zeichen) const {
     return fontMetrics().horizontalAdvance(zeichen);
 }
 
-void Pokalsaeule::ZeileZeichnen(QPainter& painter, const QString& zeile, int oben) const {
+void Pokalsaeule::ZeileZeichnen(QPainter& painter, QStringView zeile, int oben) const {
     int breite = 0;
     for (const QChar zeichen : zeile) {
         breite += Zeichenbreite(zeichen);

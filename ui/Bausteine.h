@@ -10,7 +10,8 @@ namespace quirlan {
 
 // A label as the game's layout expects it: fixed size, no word wrap, every line centred, lines
 // from the top, a carriage return starting a new line. A line wider than the label is cut at both
-// edges. text() returns exactly what was set.
+// edges. text() returns exactly what was set. Drawing costs the same however long a line is: a
+// long line is laid out once and only its glyphs within the label are drawn.
 class Beschriftung : public QLabel {
     Q_OBJECT
 
@@ -22,7 +23,7 @@ protected:
 
     [[nodiscard]] virtual int Zeilenhoehe() const;
     // Draws one line centred in the band that starts at `oben`.
-    virtual void ZeileZeichnen(QPainter& painter, const QString& zeile, int oben) const;
+    virtual void ZeileZeichnen(QPainter& painter, QStringView zeile, int oben) const;
 };
 
 // The cup column: every "%" of its text is drawn as a cup. The symbol font that once drew them is
@@ -35,7 +36,7 @@ public:
 
 protected:
     [[nodiscard]] int Zeilenhoehe() const override;
-    void ZeileZeichnen(QPainter& painter, const QString& zeile, int oben) const override;
+    void ZeileZeichnen(QPainter& painter, QStringView zeile, int oben) const override;
 
 private:
     [[nodiscard]] int Zeichenbreite(QChar zeichen) const;

@@ -2,6 +2,8 @@
 
 #include "Bilder.h"
 #include "Hilfen.h"
+#include "Schriftvorlauf.h"
+#include "Zugang.h"
 
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -11,6 +13,7 @@ using namespace quirlan;
 TQuirlanF::TQuirlanF(std::unique_ptr<Zufallsquelle> zufall, QWidget* parent)
     : QWidget(parent), rollbereich_(new QScrollArea(this)), leinwand_(new QWidget),
       zufall_(std::move(zufall)) {
+    SchriftenAbwarten();
     setWindowTitle(QStringLiteral("Quirlan"));
     setWindowIcon(Programmsymbol());
     setFont(Schrift(Familie::System, 13, Stil::Normal));
@@ -24,6 +27,7 @@ TQuirlanF::TQuirlanF(std::unique_ptr<Zufallsquelle> zufall, QWidget* parent)
     rollbereich_->setWidget(leinwand_);
     FarbeSetzen(rollbereich_->viewport(), clNavy);
     FarbeSetzen(leinwand_, clNavy);
+    PanelrollenEinrichten();
     c = Steuerelemente::Bauen(leinwand_);
 
     // Outer size 733 x 518 with a classic Windows frame (4-pixel borders, 19-pixel caption)

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 class QLabel;
 class QRadioButton;
 class QScrollArea;
+class TastenRegel;
 
 namespace quirlan {
 class Hilfen;
@@ -39,6 +41,10 @@ public:
     void AufgabenVorgeben(std::vector<std::string> aufgaben);
     // The fixed-size area that carries every control; it scrolls inside the window.
     [[nodiscard]] QWidget* Leinwand() const { return leinwand_; }
+
+    // Keys pressed this soon after the end panel appears do nothing, so that a quick second
+    // Enter after the winning comparison does not close the program before the panel is seen.
+    static constexpr std::chrono::milliseconds EndeSehen{1000};
 
 protected:
     bool event(QEvent* e) override;
@@ -101,6 +107,7 @@ private:
     QScrollArea* rollbereich_;
     QWidget* leinwand_;
     quirlan::Steuerelemente c;
+    TastenRegel* tasten_ = nullptr;
 
     quirlan::TermStapel Stapel;
     quirlan::Spiel Spiel;

@@ -2,6 +2,8 @@
 #include "Quirlanu.h"
 
 #include "Bausteine.h"
+#include "TastenRegel.h"
+#include "Zugang.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -54,7 +56,7 @@ void TQuirlanF::AufgabeBBClick() {
     Freigeben(c.CheckBB, true);
     Freigeben(c.VarB, false);
     AufgabeStellen();
-    c.AufgabeL->setText(QString::fromStdString(Spiel.Aufgabe));
+    quirlan::Ansagen(c.AufgabeL, QString::fromStdString(Spiel.Aufgabe));
     // The emptying that ends the generation is no action of the pupil's and costs nothing.
     EingabeSchliessen();
     AktionAbschliessen();
@@ -69,7 +71,7 @@ void TQuirlanF::CheckBBClick() {
     EingabeSchliessen();
     const bool richtig = Spiel.Bewerten(Stapel.Mem0.Text);
     quirlan::FarbeSetzen(c.SignalL, QColor(richtig ? quirlan::clLime : quirlan::clRed));
-    c.SignalL->setText(richtig ? QStringLiteral("ja!") : QStringLiteral("nein!"));
+    quirlan::Ansagen(c.SignalL, richtig ? QStringLiteral("ja!") : QStringLiteral("nein!"));
     if (Spiel.Gewonnen()) {
         SpielEnde();
     }
@@ -92,6 +94,7 @@ void TQuirlanF::SpielEnde() {
     c.ExitL->setText(
         QStringLiteral("\rPuh, es ist genug!\r\rIch gebs auf!\r\rDu hast mich geschafft!"));
     c.EndeBB->setDefault(true);
+    tasten_->Innehalten(EndeSehen);
 }
 
 void TQuirlanF::DokuMClick() {

@@ -32,6 +32,11 @@ QChar Buchstabe(const QKeyEvent& e) {
     return QChar(u'A' + (e.key() - Qt::Key_A));
 }
 
+bool IstUmschalttaste(int key) {
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+           key == Qt::Key_AltGr || key == Qt::Key_Meta;
+}
+
 // True when w and all its parents are visible and enabled, covered by another panel or not.
 bool KannFokusNehmen(const QWidget* w) {
     return w != nullptr && w->isVisible() && w->isEnabled();
@@ -43,11 +48,19 @@ TastenRegel::TastenRegel(Aufbau aufbau, QObject* parent) : QObject(parent), a_(s
     qApp->installEventFilter(this);
 }
 
+void TastenRegel::Innehalten(std::chrono::milliseconds dauer) {
+    ruhe_.setRemainingTime(dauer);
+}
+
 TastenRegel::Taste TastenRegel::Einordnen(const QKeyEvent& e, const QWidget* fokus) const {
     const Qt::KeyboardModifiers mods = e.modifiers() & ~Qt::KeypadModifier;
     const int key = e.key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && mods == Qt::NoModifier) {
-        return fokus == a_.eigeneTasten ? Taste::Keine : Taste::Enter;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (fokus == a_.eigeneTasten) {
+            return Taste::Keine;
+        }
+        // A focused push button would take a modified Enter as a click.
+        return mods == Qt::NoModifier ? Taste::Enter : Taste::Ohne;
     }
     if (key == Qt::Key_Escape && mods == Qt::NoModifier) {
         return fokus == a_.eigeneTasten ? Taste::Keine : Taste::Escape;
@@ -90,28 +103,28 @@ bool TastenRegel::eventFilter(QObject* ziel, QEvent* ereignis) {
         return false;
     }
     auto* e = static_cast<QKeyEvent*>(ereignis);
-    // A key held down acts once: its repeats would compare, start the next task and open the
-    // input in one go, or type the accelerator letter into the field it has just opened.
-    if (e->key() == gehalten_ && e->isAutoRepeat()) {
-        return typ != QEvent::KeyRelease;
-    }
     if (typ == QEvent::KeyRelease) {
-        if (e->key() == gehalten_) {
+        if (e->key() == gehalten_ && !e->isAutoRepeat()) {
             gehalten_ = 0;
         }
         return false;
     }
+    // A key held down acts once: its repeats would compare, start the next task and open the
+    // input in one go, or type the accelerator letter into the field it has just opened.
+    const bool wiederholt = e->key() == gehalten_ && e->isAutoRepeat();
+    const bool stumm = wiederholt || !ruhe_.hasExpired();
     QWidget* fokus = QApplication::focusWidget();
-    const Taste taste = Einordnen(*e, fokus);
+    const Taste taste = stumm ? Taste::Ohne : Einordnen(*e, fokus);
     if (taste == Taste::Keine) {
         return false;
     }
     if (typ == QEvent::ShortcutOverride) {
-        // Claim the key so that no Qt shortcut fires; the key press then comes to us.
+        // Claim the key so that no Qt shortcut fires, not even the mnemonic of a button, which
+        // would click it later on its own; the key press then comes to us.
         e->accept();
         return true;
     }
-    if (taste != Taste::Pfeil) {
+    if (taste != Taste::Pfeil && !IstUmschalttaste(e->key())) {
         gehalten_ = e->key();
     }
     switch (taste) {
@@ -135,6 +148,7 @@ bool TastenRegel::eventFilter(QObject* ziel, QEvent* ereignis) {
         PfeilDruecken(*e, fokus);
         break;
     case Taste::Keine:
+    case Taste::Ohne:
         break;
     }
     return true;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QObject>
 
+#include <chrono>
 #include <vector>
 
 class QAbstractButton;
@@ -11,7 +13,8 @@ class QWidget;
 
 // The window's keyboard rule, as pupils know it from classic desktop forms:
 // - Enter clicks the focused push button, or else the first push button in creation order that
-//   is marked default (QPushButton::isDefault) and could take the focus.
+//   is marked default (QPushButton::isDefault) and could take the focus. Enter with Shift, Ctrl or
+//   Alt does nothing, outside the control that keeps Enter for itself.
 // - Escape clicks the cancel button.
 // - Alt+letter anywhere, or the letter alone outside text fields, acts on the control with that
 //   accelerator letter: a push button is clicked, a radio button gets the focus and is checked.
@@ -32,11 +35,15 @@ public:
 
     TastenRegel(Aufbau aufbau, QObject* parent);
 
+    // Keys pressed within this time from now do nothing, and nor do their repeats.
+    void Innehalten(std::chrono::milliseconds dauer);
+
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
 private:
-    enum class Taste { Keine, Enter, Escape, Kurztaste, Pfeil };
+    // Ohne: a key that is claimed and does nothing.
+    enum class Taste { Keine, Ohne, Enter, Escape, Kurztaste, Pfeil };
 
     [[nodiscard]] Taste Einordnen(const QKeyEvent& e, const QWidget* fokus) const;
     [[nodiscard]] QAbstractButton* KurztasteFuer(const QKeyEvent& e) const;
@@ -44,5 +51,6 @@ private:
     void PfeilDruecken(const QKeyEvent& e, QWidget* fokus);
 
     Aufbau a_;
-    int gehalten_ = 0; // the key whose press acted and that is not yet released
+    int gehalten_ = 0;    // the key whose press acted and that is not yet released
+    QDeadlineTimer ruhe_; // expired unless keys are to do nothing for a while
 };

@@ -4,8 +4,8 @@
 #include "Bausteine.h"
 
 #include "TastenRegel.h"
+#include "Zugang.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -46,6 +46,8 @@ void TQuirlanF::Verbinden() {
         });
     }
 
+    quirlan::ZugangEinrichten(c);
+
     // Long operands are checked and pushed whole, never cut at Qt's default limit.
     c.EingabeE->setMaxLength(std::numeric_limits<int>::max());
 
@@ -53,7 +55,7 @@ void TQuirlanF::Verbinden() {
     // Arrow keys follow the panel's tab order: "Variable übernehmen" ... "Letzte Aktion
     // widerrufen", then "Gegenzahl".
     std::rotate(pfeilfolge.begin(), pfeilfolge.begin() + 1, pfeilfolge.end());
-    new TastenRegel(
+    tasten_ = new TastenRegel(
         {
             .fenster = this,
             .suchfolge = {c.AufgabeBB, c.CheckBB, c.ZahlB, c.VarB, c.ClearBB, c.EndeBB, c.DokuB},
@@ -72,9 +74,10 @@ void TQuirlanF::FokusZumFenster() {
 }
 
 // Qt hands the focus of a control that is disabled or hidden on to the next control, where a
-// following Enter would act on it; here the window itself takes the focus back instead.
+// following Enter would act on it; here the window itself takes the focus back instead. The
+// window's own focus widget counts, so this holds while another window is active too.
 void TQuirlanF::FokusAbgeben(QWidget* w) {
-    QWidget* fokus = QApplication::focusWidget();
+    QWidget* fokus = focusWidget();
     if (fokus != nullptr && (fokus == w || w->isAncestorOf(fokus))) {
         FokusZumFenster();
     }

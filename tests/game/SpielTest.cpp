@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace quirlan {
@@ -129,6 +130,58 @@ TEST(PokalText, StacksCupsFromTheBottom) {
     }
     EXPECT_EQ(PokalText(250).size(), 20u);
     EXPECT_EQ(PokalText(24).size(), 18u);
+}
+
+// Every int is a valid start: scores saturate at the largest int instead of overflowing, points
+// never become negative, and the cup text stops growing at its cap.
+TEST(Spiel, WellDefinedForEveryInt) {
+    constexpr int max = std::numeric_limits<int>::max();
+    constexpr int min = std::numeric_limits<int>::min();
+    struct Fall {
+        const char* name;
+        int punkte;
+        const char* term; // compared with the task "a + b"; nullptr: a deduction instead
+        Faktor faktor;
+        int danach;
+    };
+    const Fall faelle[] = {
+        {"correct just below the largest int", max - 3, "a + b", {}, max},
+        {"correct at the largest int", max, "a + b", {}, max},
+        {"wrong at the largest int", max, "b", {}, 1717986918}, // 4/5 of it, rounded
+        {"correct from a negative score", -5, "a + b", {}, 8},
+        {"wrong at the smallest int", min, "b", {}, 0},
+        {"exchange at the largest int", max, nullptr, AbzugTausch, 2040109465},
+        {"undo at the smallest int", min, nullptr, AbzugZurueck, 0},
+        {"a factor above 1 saturates", max, nullptr, {3, 2}, max},
+        {"a negative factor gives 0", 40, nullptr, {-1, 2}, 0},
+        {"a denominator of 0 keeps the points", 40, nullptr, {1, 0}, 40},
+        {"a negative denominator keeps the points", 40, nullptr, {1, -2}, 40},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Spiel spiel{f.punkte, 1, "a + b"};
+        if (f.term) {
+            spiel.Bewerten(f.term);
+            EXPECT_EQ(spiel.Level, LevelAus(spiel.Punkte));
+        } else {
+            spiel.Abzug(f.faktor);
+        }
+        EXPECT_EQ(spiel.Punkte, f.danach);
+    }
+
+    EXPECT_EQ(RundeGerade(std::numeric_limits<long long>::max(), 1), max);
+    EXPECT_EQ(RundeGerade(std::numeric_limits<long long>::max() - 1,
+                          std::numeric_limits<long long>::max()),
+              1);
+    EXPECT_EQ(LevelAus(min), 1);
+    EXPECT_EQ(LevelAus(max), 6);
+
+    const std::string gekappt = Zeilen(0, PokaleHoechstens, true);
+    EXPECT_EQ(PokalText(25 * PokaleHoechstens), gekappt);
+    EXPECT_EQ(PokalText(25 * PokaleHoechstens + 25), gekappt);
+    EXPECT_EQ(PokalText(max), gekappt);
+    EXPECT_EQ(PokalText(min), Zeilen(9, 0, true));
+    EXPECT_EQ(PokalText(-25), Zeilen(9, 0, true));
 }
 
 } // namespace

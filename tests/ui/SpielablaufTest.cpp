@@ -30,6 +30,7 @@ private slots:
     void richtigUndFalsch();
     void ganzesSpiel_data();
     void ganzesSpiel();
+    void endeWirdGesehen();
 };
 
 void SpielablaufTest::startMitHilfe() {
@@ -164,6 +165,44 @@ void SpielablaufTest::ganzesSpiel() {
     QVERIFY(s.c.EndeBB->isDefault());
     s.Taste(Qt::Key_A, Qt::AltModifier);
     QVERIFY(s.c.ExitP->isVisible());
+    QTest::qWait(static_cast<int>(TQuirlanF::EndeSehen.count()) + 100); // the panel is seen
+    s.Taste(Qt::Key_Return);
+    QVERIFY(!s.fenster.isVisible());
+}
+
+void SpielablaufTest::endeWirdGesehen() {
+    // Keys pressed within a second after the end panel appears do nothing, nor do their repeats
+    // later: a quick double Enter (compare, then the habitual next task) leaves the panel in
+    // view. After that pause Enter ends the program.
+    Spielfenster s(Einfach(Var('a'), Summe, Var('b')));
+    s.HilfeSchliessen();
+    const std::vector<int> aPlusB = EinfachMitPunkten(Var('a'), Summe, Var('b'));
+    for (int runde = 0; runde < 40 && s.Punkte() + 8 <= 230; ++runde) {
+        s.Variable(QStringLiteral("a"));
+        s.Variable(QStringLiteral("b"));
+        s.Taste(Qt::Key_S);
+        s.Taste(Qt::Key_Return);
+        s.Vorgeben(aPlusB);
+        s.Taste(Qt::Key_Return);
+    }
+    s.Variable(QStringLiteral("a"));
+    s.Variable(QStringLiteral("b"));
+    s.Taste(Qt::Key_S);
+    s.Taste(Qt::Key_Return);
+    QVERIFY(s.c.ExitP->isVisible());
+    s.Taste(Qt::Key_Return);
+    s.Taste(Qt::Key_Escape);
+    QVERIFY(s.fenster.isVisible());
+    QCOMPARE(s.Stapel(), (QStringList{"a + b", "", ""}));
+
+    // Pressed within the pause and held beyond it, Enter still does nothing.
+    QWindow* w = s.fenster.windowHandle();
+    QTest::keyPress(w, Qt::Key_Return);
+    QTest::qWait(static_cast<int>(TQuirlanF::EndeSehen.count()) + 100);
+    QTest::simulateEvent(w, true, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+    QVERIFY(s.fenster.isVisible());
+    QTest::keyRelease(w, Qt::Key_Return);
+
     s.Taste(Qt::Key_Return);
     QVERIFY(!s.fenster.isVisible());
 }

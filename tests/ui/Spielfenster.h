@@ -61,6 +61,16 @@ inline std::vector<int> Einfach(const std::vector<int>& links, int op,
     z.push_back(op);
     return z;
 }
+
+// A task of one operation at any level once there are points.
+inline std::vector<int> EinfachMitPunkten(const std::vector<int>& links, int op,
+                                          const std::vector<int>& rechts) {
+    std::vector<int> z = links;
+    z.insert(z.end(), {0, 0}); // one operation: 0 + 1
+    z.insert(z.end(), rechts.begin(), rechts.end());
+    z.push_back(op);
+    return z;
+}
 } // namespace ziehung
 
 // A started game in a real window, driven by keys and clicks as a pupil drives it.
@@ -92,6 +102,18 @@ public:
             QApplication::sendEvent(ziel, &wiederholung);
         }
         QTest::keyRelease(fenster.windowHandle(), taste);
+    }
+
+    // A key held down as the keyboard sends it: the press, its repeats and the release all pass
+    // through the window, so Qt offers each one to its shortcuts (mnemonics included) first.
+    void Gedrueckt(Qt::Key taste, Qt::KeyboardModifiers mods, int wiederholungen) {
+        QWindow* w = fenster.windowHandle();
+        QTest::keyPress(w, taste, mods);
+        const QString text(QChar::fromLatin1(QTest::keyToAscii(taste)));
+        for (int i = 0; i < wiederholungen; ++i) {
+            QTest::simulateEvent(w, true, taste, mods, text, true);
+        }
+        QTest::keyRelease(w, taste, mods);
     }
 
     void Tippen(const QString& text) {

@@ -1,0 +1,47 @@
+// Reading the system's font configuration (fontconfig's FcInit) is the largest single step of the
+// start, about a quarter of its instructions, and needs no window. So it begins with the program,
+// on a thread of its own, while the application connects to the display; when Qt asks for its
+// fonts later, it finds the configuration read. Fontconfig makes a second, concurrent start of
+// it harmless: one of the two configurations is kept.
+#include "Schriftvorlauf.h"
+
+#include <dlfcn.h>
+
+#include <thread>
+
+namespace quirlan {
+namespace {
+
+class Vorlauf {
+public:
+    Vorlauf() {
+        // Qt's font database brings fontconfig into the process; it is looked up there rather
+        // than linked, so no other build depends on it.
+        using Start = int (*)();
+        if (auto* start = reinterpret_cast<Start>(dlsym(RTLD_DEFAULT, "FcInit"))) {
+            faden_ = std::thread(start);
+        }
+    }
+    Vorlauf(const Vorlauf&) = delete;
+    Vorlauf& operator=(const Vorlauf&) = delete;
+    ~Vorlauf() { Abwarten(); }
+
+    void Abwarten() {
+        if (faden_.joinable()) {
+            faden_.join();
+        }
+    }
+
+private:
+    std::thread faden_;
+};
+
+Vorlauf vorlauf;
+
+} // namespace
+
+void SchriftenAbwarten() {
+    vorlauf.Abwarten();
+}
+
+} // namespace quirlan
