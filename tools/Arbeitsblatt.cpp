@@ -36,11 +36,14 @@ Namen der Aktionen des Spielfensters.
   -p, --plan          zu jeder Aufgabe den Bauplan: die wenigsten Tausche,
                       dann die wenigsten Schritte
       --html          eine druckbare HTML-Seite statt reinem Text
+      --liste         nur die Aufgaben, eine je Zeile: eine Aufgabenliste, die
+                      das Spiel mit  quirlan --aufgaben DATEI  stellt
   -h, --hilfe         diese Hilfe
 
 Beispiele:
   quirlan-blatt -l 3 -n 10
   quirlan-blatt --level 4,5 --plan --html --saat 2024 > blatt.html
+  quirlan-blatt --level 4,5 --saat 2024 --liste > liste.txt
 
 Rückgabewert: 0 fertig, 1 eine Aufgabe ohne Bauplan, 2 falsche Angaben,
 3 die Ausgabe ließ sich nicht schreiben (etwa weil der Datenträger voll ist).
@@ -52,6 +55,7 @@ struct Einstellungen {
     std::optional<std::uint32_t> saat;
     bool plan = false;
     bool html = false;
+    bool liste = false;
     bool hilfe = false;
 };
 
@@ -150,6 +154,8 @@ std::optional<Einstellungen> Auslesen(const std::vector<std::string>& argumente,
             e.plan = true;
         } else if (option == "--html") {
             e.html = true;
+        } else if (option == "--liste") {
+            e.liste = true;
         } else if (ist("-h", "--hilfe")) {
             e.hilfe = true;
         } else if (!option.empty() && option.front() == '-') {
@@ -159,6 +165,10 @@ std::optional<Einstellungen> Auslesen(const std::vector<std::string>& argumente,
             fehler = "Unerwartetes Argument \"" + std::string(option) + "\".";
             return std::nullopt;
         }
+    }
+    if (e.liste && (e.plan || e.html)) {
+        fehler = "--liste druckt nur die Aufgaben, ohne --plan und --html.";
+        return std::nullopt;
     }
     return e;
 }
@@ -350,7 +360,13 @@ int ArbeitsblattAusfuehren(const std::vector<std::string>& argumente, std::ostre
                 : static_cast<std::uint32_t>(
                       std::chrono::system_clock::now().time_since_epoch().count());
     const auto blatt = AufgabenErzeugen(*e, saat);
-    if (e->html) {
+    if (e->liste) {
+        for (const Abschnitt& abschnitt : blatt) {
+            for (const Eintrag& eintrag : abschnitt.eintraege) {
+                aus << eintrag.aufgabe << "\n";
+            }
+        }
+    } else if (e->html) {
         HtmlSchreiben(blatt, *e, saat, aus);
     } else {
         TextSchreiben(blatt, *e, saat, aus);

@@ -51,6 +51,24 @@ Level 5
 )");
 }
 
+// The list: the sheet's tasks one per line and nothing else, as the game reads a teacher's list.
+TEST(Arbeitsblatt, PrintsTheTasksAsAList) {
+    const Lauf lauf = Ausfuehren({"--level", "1-5", "-n", "2", "--saat=50", "--liste"});
+    EXPECT_EQ(lauf.ergebnis, 0);
+    EXPECT_EQ(lauf.fehler, "");
+    EXPECT_EQ(lauf.aus, R"(( -h ) + d + 36
+( -58 ) - a : w
+( -11 ) + e : p
+( 82 + ( -50 ) + ( -k ) ) * 46
+( 18 - x ) * ( -49 ) + ( -f )
+( 54 + z ) * 82
+f - 80 * t - k + m - ( -j )
+q * w * a
+( -13 ) - y * c ^ k + 45 + n
+44 * 76 - 21 * r + 32 * q
+)");
+}
+
 // The HTML sheet with plans: the window's action names, "<->" escaped.
 TEST(Arbeitsblatt, PrintsAnHtmlSheetWithPlans) {
     const Lauf lauf = Ausfuehren({"-l", "5", "-n", "1", "-s", "202", "--plan", "--html"});
@@ -155,6 +173,8 @@ TEST(Arbeitsblatt, RejectsBadArguments) {
         {{"--farbe"}, "Unbekannte Option --farbe."},
         {{"-"}, "Unbekannte Option -."},
         {{"blatt.html"}, "Unerwartetes Argument \"blatt.html\"."},
+        {{"--liste", "--plan"}, "--liste druckt nur die Aufgaben, ohne --plan und --html."},
+        {{"--html", "--liste"}, "--liste druckt nur die Aufgaben, ohne --plan und --html."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.meldung);
