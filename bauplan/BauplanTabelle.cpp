@@ -455,12 +455,10 @@ void Tabelle::Fuellen() {
     for (int laenge = 1; laenge <= l_; ++laenge) {
         for (int von = 0; von + laenge <= l_; ++von) {
             const int bis = von + laenge;
-            const Sorte erste = g_[von].sorte;
-            const Sorte letzte = g_[bis - 1].sorte;
-            if (erste == Sorte::Zu || erste == Sorte::Operator || letzte == Sorte::Auf ||
-                letzte == Sorte::Operator || letzte == Sorte::Minus || !g_.Ausgeglichen(von, bis)) {
+            if (!g_.KannTermSein(von, bis)) {
                 continue;
             }
+            const Sorte erste = g_[von].sorte;
             const std::size_t s = Strecke(von, bis);
             erster_[s] = static_cast<int>(knoten_.size());
             if (laenge == 1) {

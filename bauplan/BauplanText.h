@@ -53,8 +53,14 @@ public:
     [[nodiscard]] int Aktionen(int von, int bis) const {
         return aktionenVor_[bis] - aktionenVor_[von];
     }
-    // Whether brackets open and close in [von, bis) as often; a stretch that is a term needs it.
-    [[nodiscard]] bool Ausgeglichen(int von, int bis) const { return tiefe_[von] == tiefe_[bis]; }
+    // Whether [von, bis) may be a term: it begins with an operand, a minus or an opening bracket,
+    // ends with an operand or a closing bracket, and opens as many brackets as it closes.
+    [[nodiscard]] bool KannTermSein(int von, int bis) const {
+        const Sorte erste = lexeme_[von].sorte;
+        const Sorte letzte = lexeme_[bis - 1].sorte;
+        return (erste == Sorte::Operand || erste == Sorte::Minus || erste == Sorte::Auf) &&
+               (letzte == Sorte::Operand || letzte == Sorte::Zu) && tiefe_[von] == tiefe_[bis];
+    }
     // The operators of a balanced stretch [von, bis) outside its own brackets, from the right:
     // the last before bis at the depth of bis, and each one's previous at its depth, as long as
     // they are > von; -1 for none.

@@ -91,12 +91,10 @@ bool Zerlegung::Aufbauen() {
     for (int laenge = 1; laenge <= l_; ++laenge) {
         for (int von = 0; von + laenge <= l_; ++von) {
             const int bis = von + laenge;
-            const Sorte erste = g_[von].sorte;
-            const Sorte letzte = g_[bis - 1].sorte;
-            if (erste == Sorte::Zu || erste == Sorte::Operator || letzte == Sorte::Auf ||
-                letzte == Sorte::Operator || letzte == Sorte::Minus) {
+            if (!g_.KannTermSein(von, bis)) {
                 continue;
             }
+            const Sorte erste = g_[von].sorte;
             if (laenge == 1) {
                 if (erste == Sorte::Operand) {
                     KnotenFuer(von, bis, Marke::Leer);

@@ -49,6 +49,19 @@ std::vector<std::string> AufgabenMitTauschen(int anzahlAufgaben, int tausche) {
     return aufgaben;
 }
 
+// The best of some runs of one text, in microseconds: the text's own time, without the noise.
+double BesteZeit(const std::string& text, int laeufe) {
+    double beste = 1e9;
+    for (int i = 0; i < laeufe; ++i) {
+        const auto beginn = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(Planen(text));
+        beste = std::min(beste, std::chrono::duration<double, std::micro>(
+                                    std::chrono::steady_clock::now() - beginn)
+                                    .count());
+    }
+    return beste;
+}
+
 void Messen(benchmark::State& state, const std::vector<std::string>& texte) {
     std::size_t i = 0;
     for (auto _ : state) {
@@ -164,15 +177,7 @@ void Familie(benchmark::State& state, const std::function<std::string(Texte&, in
     }
     double langsamste = 0;
     for (const std::string& t : liste) {
-        double beste = 1e9;
-        for (int i = 0; i < 5; ++i) {
-            const auto beginn = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(Planen(t));
-            beste = std::min(beste, std::chrono::duration<double, std::micro>(
-                                        std::chrono::steady_clock::now() - beginn)
-                                        .count());
-        }
-        langsamste = std::max(langsamste, beste);
+        langsamste = std::max(langsamste, BesteZeit(t, 5));
     }
     Messen(state, liste);
     state.counters["Max_us"] = langsamste;
@@ -322,15 +327,7 @@ namespace {
 std::vector<std::string> Langsamste(int anzahl) {
     std::vector<std::pair<double, std::string>> zeiten;
     for (const std::string& aufgabe : Aufgaben(5, 200000)) {
-        double beste = 1e9;
-        for (int i = 0; i < 3; ++i) {
-            const auto beginn = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(Planen(aufgabe));
-            beste = std::min(beste, std::chrono::duration<double, std::micro>(
-                                        std::chrono::steady_clock::now() - beginn)
-                                        .count());
-        }
-        zeiten.emplace_back(beste, aufgabe);
+        zeiten.emplace_back(BesteZeit(aufgabe, 3), aufgabe);
     }
     std::partial_sort(zeiten.begin(), zeiten.begin() + anzahl, zeiten.end(), std::greater<>());
     std::vector<std::string> langsamste;
