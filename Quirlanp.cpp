@@ -1,12 +1,81 @@
+#include "aufgabenliste/Antwort.h"
 #include "ui/Quirlanu.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMessageBox>
 #include <QTranslator>
 
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Messages beyond these stay behind the box's details button.
+constexpr std::size_t MeldungenImFenster = 10;
+
+// Without an X11 or Wayland display Qt cannot open even a message box: it would end the program.
+bool AnzeigeDa() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* wert = std::getenv(name);
+        if (wert != nullptr && *wert != '\0') {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The reasons why a list cannot be played, for a teacher who started the game from the menu or a
+// file manager and sees no terminal. Not on Qt's offscreen and minimal platforms, where nobody
+// could close the box.
+void FehlerZeigen(const std::string& datei, const quirlan::Aufgabenliste& liste) {
+    const QString plattform = QGuiApplication::platformName();
+    if (plattform == QLatin1String("offscreen") || plattform == QLatin1String("minimal")) {
+        return;
+    }
+    QMessageBox box(
+        QMessageBox::Critical, QStringLiteral("Quirlan"),
+        QString::fromStdString(quirlan::Fehlerbericht(datei, liste, MeldungenImFenster)),
+        QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    if (liste.meldungen.size() > MeldungenImFenster) {
+        box.setDetailedText(QString::fromStdString(quirlan::Fehlerbericht(datei, liste)));
+    }
+    box.exec();
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    // The command line is read before any window, so that checking a list, the help and mistakes
+    // need no display.
+    const quirlan::Befehl befehl =
+        quirlan::BefehlszeileLesen({argv + (argc > 0 ? 1 : 0), argv + argc});
+    if (const auto ende = quirlan::OhneFenster(befehl, std::cout, std::cerr)) {
+        return *ende;
+    }
+    const quirlan::Aufgabenliste liste =
+        befehl.datei.empty() ? quirlan::Aufgabenliste{} : quirlan::DateiLesen(befehl.datei);
+    if (!liste.Spielbar()) {
+        std::cerr << "quirlan: " << quirlan::Fehlerbericht(befehl.datei, liste);
+        if (!AnzeigeDa()) {
+            return quirlan::Unbrauchbar;
+        }
+    }
+
+    // Qt gets the program's name and its own switches.
+    std::vector<std::string> qtArgumente{argc > 0 ? argv[0] : "quirlan"};
+    qtArgumente.insert(qtArgumente.end(), befehl.qt.begin(), befehl.qt.end());
+    std::vector<char*> qtArgv;
+    for (std::string& argument : qtArgumente) {
+        qtArgv.push_back(argument.data());
+    }
+    qtArgv.push_back(nullptr);
+    int qtArgc = static_cast<int>(qtArgumente.size());
+    QApplication app(qtArgc, qtArgv.data());
     // The installed menu entry's name: docks and task bars take the window's name and icon from it.
     QApplication::setDesktopFileName(QStringLiteral("org.quirlan.Quirlan"));
     // The toolkit's own texts, such as the edit fields' context menus, in German like the game.
@@ -15,7 +84,14 @@ int main(int argc, char* argv[]) {
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(&qtTexte);
     }
+    if (!liste.Spielbar()) {
+        FehlerZeigen(befehl.datei, liste);
+        return quirlan::Unbrauchbar;
+    }
     TQuirlanF QuirlanF;
+    if (!befehl.datei.empty()) {
+        QuirlanF.AufgabenVorgeben(liste.aufgaben);
+    }
     QuirlanF.show();
     return app.exec();
 }

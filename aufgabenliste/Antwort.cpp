@@ -1,0 +1,83 @@
+// The program's answers on the command line, before and instead of a window.
+#include "Antwort.h"
+
+#include "aufgabenliste/Version.h"
+
+#include <ostream>
+
+namespace quirlan {
+namespace {
+
+constexpr std::string_view Hilfe =
+    R"(Aufruf: quirlan [Optionen]
+
+Startet das Lernspiel Quirlan. Ohne Optionen stellt das Spiel seine Aufgaben
+selbst.
+
+      --aufgaben DATEI  spielt die Aufgaben aus DATEI der Reihe nach: eine
+                        Aufgabe je Zeile, als UTF-8-Text; leere Zeilen und
+                        Zeilen, die mit # beginnen, zählen nicht
+      --pruefen         nur mit --aufgaben: prüft die Liste, ohne das Spiel zu
+                        starten; Rückgabewert 0, wenn sich jede Aufgabe bauen
+                        lässt, sonst 2
+  -h, --hilfe           diese Hilfe
+      --version         zeigt die Version
+
+Dazu nimmt quirlan die Optionen von Qt, etwa -platform offscreen, -style fusion
+oder -reverse.
+
+Beispiele:
+  quirlan --aufgaben klasse7b.txt --pruefen
+  quirlan --aufgaben klasse7b.txt
+)";
+
+std::string Anzahl(std::size_t n, std::string_view einzahl, std::string_view mehrzahl) {
+    return std::to_string(n) + " " + std::string(n == 1 ? einzahl : mehrzahl);
+}
+
+} // namespace
+
+std::string Fehlerbericht(std::string_view datei, const Aufgabenliste& liste,
+                          std::size_t hoechstens) {
+    std::string bericht =
+        "Die Aufgabenliste „" + std::string(datei) + "“ lässt sich nicht spielen:\n";
+    for (std::size_t i = 0; i < liste.meldungen.size() && i < hoechstens; ++i) {
+        bericht += "  " + liste.meldungen[i] + "\n";
+    }
+    if (liste.meldungen.size() > hoechstens) {
+        bericht +=
+            "  … und " +
+            Anzahl(liste.meldungen.size() - hoechstens, "weitere Meldung", "weitere Meldungen") +
+            "\n";
+    }
+    return bericht;
+}
+
+std::optional<int> OhneFenster(const Befehl& befehl, std::ostream& aus, std::ostream& fehler) {
+    switch (befehl.auftrag) {
+    case Auftrag::Spielen:
+        return std::nullopt;
+    case Auftrag::Hilfe:
+        aus << Hilfe;
+        return 0;
+    case Auftrag::Version:
+        aus << "quirlan " << Version << "\n";
+        return 0;
+    case Auftrag::Falsch:
+        fehler << "quirlan: " << befehl.meldung << "\nHilfe: quirlan --hilfe\n";
+        return Unbrauchbar;
+    case Auftrag::Pruefen:
+        break;
+    }
+    const Aufgabenliste liste = DateiLesen(befehl.datei);
+    if (!liste.Spielbar()) {
+        fehler << "quirlan: " << Fehlerbericht(befehl.datei, liste);
+        return Unbrauchbar;
+    }
+    aus << "Die Aufgabenliste „" << befehl.datei
+        << "“ ist in Ordnung: " << Anzahl(liste.aufgaben.size(), "Aufgabe", "Aufgaben")
+        << (liste.aufgaben.size() == 1 ? ", sie lässt" : ", jede lässt") << " sich bauen.\n";
+    return 0;
+}
+
+} // namespace quirlan

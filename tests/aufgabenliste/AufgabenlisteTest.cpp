@@ -1,0 +1,146 @@
+#include "aufgabenliste/Aufgabenliste.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quirlan {
+namespace {
+
+using namespace std::string_literals;
+
+struct Fall {
+    const char* name;
+    std::string inhalt;
+    std::vector<std::string> aufgaben;
+    std::vector<std::string> meldungen;
+};
+
+std::string Kette(int operationen) {
+    std::string text = "a";
+    for (int i = 0; i < operationen; ++i) {
+        text += " + a";
+    }
+    return text;
+}
+
+// A file of exactly this many bytes: a long comment, then "a + b".
+std::string DateiMitBytes(std::size_t bytes) {
+    const std::string aufgabe = "a + b\n";
+    return "#" + std::string(bytes - aufgabe.size() - 2, '-') + "\n" + aufgabe;
+}
+
+// A file's bytes give its tasks as written, in order, or every reason why it cannot be played,
+// and then no tasks.
+TEST(ListeLesen, GivesTheTasksOrEveryReason) {
+    const std::string ab = "a + b";
+    const std::string xy = "( x - 3 ) * y";
+    const std::vector<Fall> faelle = {
+        // Line ends, the byte-order mark, comments, blank lines, spaces at the ends.
+        {"Unix line ends", "a + b\n( x - 3 ) * y\n", {ab, xy}, {}},
+        {"no line end at the end", "a + b\n( x - 3 ) * y", {ab, xy}, {}},
+        {"Windows line ends and a BOM",
+         "\xEF\xBB\xBF"
+         "a + b\r\n( x - 3 ) * y\r\n",
+         {ab, xy},
+         {}},
+        {"old Mac line ends", "a + b\r( x - 3 ) * y\r", {ab, xy}, {}},
+        {"comments, blank lines, spaces and tabs at the ends",
+         "# Klasse 7b – Übung „Terme“\n\n   \n\t\r\na + b  \t\r\n#( a\n( x - 3 ) * y \n",
+         {ab, xy},
+         {}},
+        {"kept as written and in order, repeats too",
+         "b + a\n( ( -3 ) + 7 ) * 5\nb + a\n",
+         {"b + a", "( ( -3 ) + 7 ) * 5", "b + a"},
+         {}},
+
+        // Lines without a build: all of them, each with its number, counted in the file.
+        {"every line without a build",
+         "a + b\n( a + b\n\n# x\n( a )\n( x - 3 ) * y\na ? b\n a + b\n",
+         {},
+         {"Zeile 2, „( a + b“: Klammer ohne Gegenstück an Stelle 1",
+          "Zeile 5, „( a )“: so schreibt keine Aktion diesen Term; gebaut heißt er „a“",
+          "Zeile 7, „a ? b“: „?“ an Stelle 3 ist keine Variable, keine Zahl, kein Rechenzeichen "
+          "und keine Klammer (dazwischen steht immer genau ein Leerzeichen)",
+          "Zeile 8, „ a + b“: Leerzeichen am Anfang"}},
+        {"numbers after Windows line ends and a BOM",
+         "\xEF\xBB\xBF# Liste\r\na + b\r\n( ( a + b ) )\r\n",
+         {},
+         {"Zeile 3, „( ( a + b ) )“: so schreibt keine Aktion diesen Term; gebaut heißt er "
+          "„a + b“"}},
+        {"a letter beyond ASCII, counted as one character",
+         "x + ä\n",
+         {},
+         {"Zeile 1, „x + ä“: „ä“ an Stelle 5 ist keine Variable, keine Zahl, kein Rechenzeichen "
+          "und keine Klammer (dazwischen steht immer genau ein Leerzeichen)"}},
+        {"more operations than the planner takes",
+         ab + "\n" + Kette(101) + "\n",
+         {},
+         {"Zeile 2, „" + Kette(101).substr(0, 40) + " …“: zu lang: mehr als 100 Rechenschritte"}},
+        {"more characters than a line may have",
+         std::string(10001, 'a'),
+         {},
+         {"Zeile 1, „" + std::string(40, 'a') + " …“: zu lang: mehr als 10000 Zeichen"}},
+        {"the longest line that may be", std::string(10000, 'a'), {std::string(10000, 'a')}, {}},
+
+        // Files that are not text: the first place found, and nothing else.
+        {"binary data",
+         "\x89PNG\r\n\x1A\n\0\0\0\rIHDR"s,
+         {},
+         {"Die Datei ist keine Textdatei: Zeile 2 enthält Steuerzeichen."}},
+        {"NUL bytes",
+         "a + b\nc\0d\n"s,
+         {},
+         {"Die Datei ist keine Textdatei: Zeile 2 enthält Nullbytes."}},
+        {"UTF-16",
+         "\xFF\xFE"
+         "a\0 \0+\0 \0b\0"s,
+         {},
+         {"Die Datei ist keine Textdatei: Zeile 1 enthält Nullbytes."}},
+        {"Latin-1",
+         "a + b\n# \xDC"
+         "bung\n",
+         {},
+         {"Die Datei ist nicht in UTF-8 geschrieben (zuerst in Zeile 2); bitte im Editor als "
+          "UTF-8 speichern."}},
+        {"an overlong form",
+         "a + \xC0\xAF\n",
+         {},
+         {"Die Datei ist nicht in UTF-8 geschrieben (zuerst in Zeile 1); bitte im Editor als "
+          "UTF-8 speichern."}},
+        {"a surrogate",
+         "a + b\na + \xED\xA0\x80\n",
+         {},
+         {"Die Datei ist nicht in UTF-8 geschrieben (zuerst in Zeile 2); bitte im Editor als "
+          "UTF-8 speichern."}},
+        {"a character cut off at the line's end",
+         "# \xE2\x80\na + b\n",
+         {},
+         {"Die Datei ist nicht in UTF-8 geschrieben (zuerst in Zeile 1); bitte im Editor als "
+          "UTF-8 speichern."}},
+
+        // Nothing to play, and the size limit.
+        {"an empty file", "", {}, {"Die Datei ist leer."}},
+        {"only a BOM", "\xEF\xBB\xBF", {}, {"Die Datei ist leer."}},
+        {"only comments and blank lines",
+         "# Klasse 7b\n\n  \r\n# noch leer\n",
+         {},
+         {"Die Liste enthält keine Aufgabe, nur leere Zeilen und Kommentare."}},
+        {"exactly at the size limit", DateiMitBytes(HoechstensBytes), {ab}, {}},
+        {"one byte over the size limit",
+         DateiMitBytes(HoechstensBytes + 1),
+         {},
+         {"Die Datei ist größer als 1 MiB; so lang darf eine Aufgabenliste nicht sein."}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const Aufgabenliste liste = ListeLesen(fall.inhalt);
+        EXPECT_EQ(liste.aufgaben, fall.aufgaben);
+        EXPECT_EQ(liste.meldungen, fall.meldungen);
+        EXPECT_EQ(liste.Spielbar(), fall.meldungen.empty());
+    }
+}
+
+} // namespace
+} // namespace quirlan
