@@ -297,6 +297,10 @@ TEST(Planen, AnswersLongTextsAtOnce) {
             EXPECT_EQ(Nachspielen(*planung.plan).Mem0.Text, f.text);
         }
     }
+    const std::string lang = Wiederholt("a + ", 23170) + "a";
+    EXPECT_EQ(BefundText(Planen(lang), lang), "zu lang: mehr als 10000 Zeichen");
+    const std::string viele = Kette(1000, " + ");
+    EXPECT_EQ(BefundText(Planen(viele), viele), "zu lang: mehr als 100 Rechenschritte");
 }
 
 // Some points, as a pupil past the first task has: the generator only looks at whether there are
