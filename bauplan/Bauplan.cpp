@@ -90,7 +90,10 @@ std::string BefundText(const Planung& planung, std::string_view text) {
     case Befund::ZuTief:
         return "braucht mehr als die drei Plätze Term, Speicher 1 und Speicher 2";
     case Befund::ZuLang:
-        return "zu lang: mehr als " + std::to_string(HoechstensRechenschritte) + " Rechenschritte";
+        return "zu lang: mehr als " +
+               (text.size() > HoechstensZeichen
+                    ? std::to_string(HoechstensZeichen) + " Zeichen"
+                    : std::to_string(HoechstensRechenschritte) + " Rechenschritte");
     }
     return {};
 }
