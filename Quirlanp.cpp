@@ -1,5 +1,6 @@
 #include "aufgabenliste/Antwort.h"
 #include "ui/Quirlanu.h"
+#include "ui/Schriftvorlauf.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -64,6 +65,10 @@ int main(int argc, char* argv[]) {
         if (!AnzeigeDa()) {
             return quirlan::Unbrauchbar;
         }
+    }
+
+    if (liste.Spielbar()) {
+        quirlan::SchriftenVorladen(); // while the application connects to the display
     }
 
     // Qt gets the program's name and its own switches.

@@ -3,8 +3,10 @@
 #include "ErstesBild.h"
 
 #include "ui/Quirlanu.h"
+#include "ui/Schriftvorlauf.h"
 
 int main(int argc, char* argv[]) {
+    quirlan::SchriftenVorladen();
     QApplication app(argc, argv);
     TQuirlanF QuirlanF;
     ErstesBild bild(QuirlanF, argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());

@@ -1,8 +1,8 @@
 // Reading the system's font configuration (fontconfig's FcInit) is the largest single step of the
-// start, about a quarter of its instructions, and needs no window. So it begins with the program,
-// on a thread of its own, while the application connects to the display; when Qt asks for its
-// fonts later, it finds the configuration read. Fontconfig makes a second, concurrent start of
-// it harmless: one of the two configurations is kept.
+// start, about a quarter of its instructions, and needs no window. So it begins before the
+// application connects to the display, on a thread of its own; when Qt asks for its fonts later,
+// it finds the configuration read. Fontconfig makes a second, concurrent start of it harmless: one
+// of the two configurations is kept. Programs that end without a window never begin it.
 #include "Schriftvorlauf.h"
 
 #include <dlfcn.h>
@@ -14,11 +14,13 @@ namespace {
 
 class Vorlauf {
 public:
-    Vorlauf() {
+    Vorlauf() = default;
+    void Beginnen() {
         // Qt's font database brings fontconfig into the process; it is looked up there rather
         // than linked, so no other build depends on it.
         using Start = int (*)();
-        if (auto* start = reinterpret_cast<Start>(dlsym(RTLD_DEFAULT, "FcInit"))) {
+        if (auto* start = reinterpret_cast<Start>(dlsym(RTLD_DEFAULT, "FcInit"));
+            start != nullptr && !faden_.joinable()) {
             faden_ = std::thread(start);
         }
     }
@@ -39,6 +41,10 @@ private:
 Vorlauf vorlauf;
 
 } // namespace
+
+void SchriftenVorladen() {
+    vorlauf.Beginnen();
+}
 
 void SchriftenAbwarten() {
     vorlauf.Abwarten();
