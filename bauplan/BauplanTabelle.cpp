@@ -452,87 +452,81 @@ void Tabelle::Anlegen(int von, int bis, int marke, const Werte& w) {
 
 void Tabelle::Fuellen() {
     const Klammerregeln& regeln = Regeln();
-    for (int laenge = 1; laenge <= l_; ++laenge) {
-        for (int von = 0; von + laenge <= l_; ++von) {
-            const int bis = von + laenge;
-            if (!g_.KannTermSein(von, bis)) {
-                continue;
+    g_.Termstrecken([&](int von, int bis) {
+        const Sorte erste = g_[von].sorte;
+        const std::size_t s = Strecke(von, bis);
+        erster_[s] = static_cast<int>(knoten_.size());
+        if (bis - von == 1) {
+            if (erste == Sorte::Operand) {
+                Werte w;
+                w[Ziel::E1] = w[Ziel::E2] = w[Ziel::E3] = 0;
+                Anlegen(von, bis, MarkeLeer, w);
+                StellenAnlegen(von, bis);
             }
-            const Sorte erste = g_[von].sorte;
-            const std::size_t s = Strecke(von, bis);
-            erster_[s] = static_cast<int>(knoten_.size());
-            if (laenge == 1) {
-                if (erste == Sorte::Operand) {
-                    Werte w;
-                    w[Ziel::E1] = w[Ziel::E2] = w[Ziel::E3] = 0;
-                    Anlegen(von, bis, MarkeLeer, w);
-                    StellenAnlegen(von, bis);
-                }
-                continue;
-            }
-            // Each mark's node at once. No way of making a node does better than no exchange at
-            // all, or than one for the parts of a join (the other side's leaf lies on them); a
-            // node whose values all reach that is done.
-            std::array<Werte, AnzahlMarken> w;
-            Werte negation;
-            negation.wert.fill(0);
-            negation[Ziel::E1] = IstBlatt(von, bis) ? 0 : Nie;
-            negation[Ziel::Bereit] = negation[Ziel::Verkehrt] = Nie;
-            negation[SteigtMit(Teile)] = 1;
-            Werte join = negation;
-            join[Ziel::E1] = Nie;
-            join[Ziel::E3] = Nie; // taken from Bereit and Verkehrt
-            join[Ziel::Bereit] = join[Ziel::Verkehrt] = 0;
-            std::array<int, AnzahlMarken> offen;
-            offen.fill(AnzahlZiele - 2); // a join never has E1 or E3 from its ways
-            offen[MarkeMinus] = AnzahlZiele - (IstBlatt(von, bis) ? 2 : 3);
-            unsigned gefunden = 0;
-            const auto nehmen = [&](int marke) {
-                return [&, marke](Ziel ziel, int wert, const Wahl&) {
-                    gefunden |= 1U << marke;
-                    int& v = w[static_cast<std::size_t>(marke)][ziel];
-                    if (wert < v) {
-                        const int untergrenze = (marke == MarkeMinus ? negation : join)[ziel];
-                        if (v > untergrenze && wert <= untergrenze) {
-                            --offen[static_cast<std::size_t>(marke)];
-                        }
-                        v = wert;
-                    }
-                };
-            };
-            if (erste == Sorte::Minus) {
-                if (const Teil* x = Stelle(von + 1, bis, negationsRolle_)) {
-                    Negationswege(*x, nehmen(MarkeMinus));
-                }
-            }
-            // From the right: a leaf joined last finishes sums and products early.
-            for (int p = g_.LetzterOperator(bis); p > von; p = g_.VorigerOperator(p)) {
-                const auto art = static_cast<std::size_t>(g_[p].art);
-                const int marke = regeln.ergebnis[art];
-                if (offen[static_cast<std::size_t>(marke)] <= 0) {
-                    continue;
-                }
-                const Teil* a = Stelle(von, p, linksRolle_[art]);
-                const Teil* b = a != nullptr ? Stelle(p + 1, bis, rechtsRolle_[art]) : nullptr;
-                if (b != nullptr) {
-                    Joinwege<false>(*a, *b, nehmen(marke));
-                }
-            }
-            for (unsigned m = gefunden; m != 0; m &= m - 1) {
-                const int marke = std::countr_zero(m);
-                Werte& wm = w[static_cast<std::size_t>(marke)];
-                if (marke != MarkeMinus) {
-                    wm[Ziel::E3] = std::min(wm[Ziel::Bereit], wm[Ziel::Verkehrt] + 1);
-                }
-                // Sums of unbuildable parts must not grow from stretch to stretch.
-                for (int& v : wm.wert) {
-                    v = std::min(v, Nie);
-                }
-                Anlegen(von, bis, marke, wm);
-            }
-            StellenAnlegen(von, bis);
+            return;
         }
-    }
+        // Each mark's node at once. No way of making a node does better than no exchange at
+        // all, or than one for the parts of a join (the other side's leaf lies on them); a
+        // node whose values all reach that is done.
+        std::array<Werte, AnzahlMarken> w;
+        Werte negation;
+        negation.wert.fill(0);
+        negation[Ziel::E1] = IstBlatt(von, bis) ? 0 : Nie;
+        negation[Ziel::Bereit] = negation[Ziel::Verkehrt] = Nie;
+        negation[SteigtMit(Teile)] = 1;
+        Werte join = negation;
+        join[Ziel::E1] = Nie;
+        join[Ziel::E3] = Nie; // taken from Bereit and Verkehrt
+        join[Ziel::Bereit] = join[Ziel::Verkehrt] = 0;
+        std::array<int, AnzahlMarken> offen;
+        offen.fill(AnzahlZiele - 2); // a join never has E1 or E3 from its ways
+        offen[MarkeMinus] = AnzahlZiele - (IstBlatt(von, bis) ? 2 : 3);
+        unsigned gefunden = 0;
+        const auto nehmen = [&](int marke) {
+            return [&, marke](Ziel ziel, int wert, const Wahl&) {
+                gefunden |= 1U << marke;
+                int& v = w[static_cast<std::size_t>(marke)][ziel];
+                if (wert < v) {
+                    const int untergrenze = (marke == MarkeMinus ? negation : join)[ziel];
+                    if (v > untergrenze && wert <= untergrenze) {
+                        --offen[static_cast<std::size_t>(marke)];
+                    }
+                    v = wert;
+                }
+            };
+        };
+        if (erste == Sorte::Minus) {
+            if (const Teil* x = Stelle(von + 1, bis, negationsRolle_)) {
+                Negationswege(*x, nehmen(MarkeMinus));
+            }
+        }
+        // From the right: a leaf joined last finishes sums and products early.
+        for (int p = g_.LetzterOperator(bis); p > von; p = g_.VorigerOperator(p)) {
+            const auto art = static_cast<std::size_t>(g_[p].art);
+            const int marke = regeln.ergebnis[art];
+            if (offen[static_cast<std::size_t>(marke)] <= 0) {
+                continue;
+            }
+            const Teil* a = Stelle(von, p, linksRolle_[art]);
+            const Teil* b = a != nullptr ? Stelle(p + 1, bis, rechtsRolle_[art]) : nullptr;
+            if (b != nullptr) {
+                Joinwege<false>(*a, *b, nehmen(marke));
+            }
+        }
+        for (unsigned m = gefunden; m != 0; m &= m - 1) {
+            const int marke = std::countr_zero(m);
+            Werte& wm = w[static_cast<std::size_t>(marke)];
+            if (marke != MarkeMinus) {
+                wm[Ziel::E3] = std::min(wm[Ziel::Bereit], wm[Ziel::Verkehrt] + 1);
+            }
+            // Sums of unbuildable parts must not grow from stretch to stretch.
+            for (int& v : wm.wert) {
+                v = std::min(v, Nie);
+            }
+            Anlegen(von, bis, marke, wm);
+        }
+        StellenAnlegen(von, bis);
+    });
 }
 
 Tabellenergebnis Tabelle::Finden() {

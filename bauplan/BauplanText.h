@@ -66,6 +66,17 @@ public:
     // they are > von; -1 for none.
     [[nodiscard]] int LetzterOperator(int bis) const { return letzterOperator_[bis]; }
     [[nodiscard]] int VorigerOperator(int p) const { return vorigerOperator_[p]; }
+    // Calls f(von, bis) for every stretch that may be a term, shorter ones first, so that the
+    // parts of a stretch come before it.
+    template <class F> void Termstrecken(F&& f) const {
+        for (int laenge = 1; laenge <= Laenge(); ++laenge) {
+            for (int von = 0; von + laenge <= Laenge(); ++von) {
+                if (KannTermSein(von, von + laenge)) {
+                    f(von, von + laenge);
+                }
+            }
+        }
+    }
     // The text of the tokens [von, bis).
     [[nodiscard]] std::string_view Text(int von, int bis) const {
         return text_.substr(lexeme_[von].von, lexeme_[bis - 1].bis - lexeme_[von].von);

@@ -88,29 +88,23 @@ void Zerlegung::Verknuepfungen(int von, int bis, int p) {
 
 bool Zerlegung::Aufbauen() {
     // Shorter stretches first, so that both sides of a join are complete when it is tried.
-    for (int laenge = 1; laenge <= l_; ++laenge) {
-        for (int von = 0; von + laenge <= l_; ++von) {
-            const int bis = von + laenge;
-            if (!g_.KannTermSein(von, bis)) {
-                continue;
+    g_.Termstrecken([&](int von, int bis) {
+        const Sorte erste = g_[von].sorte;
+        if (bis - von == 1) {
+            if (erste == Sorte::Operand) {
+                KnotenFuer(von, bis, Marke::Leer);
             }
-            const Sorte erste = g_[von].sorte;
-            if (laenge == 1) {
-                if (erste == Sorte::Operand) {
-                    KnotenFuer(von, bis, Marke::Leer);
-                }
-                continue;
-            }
-            if (erste == Sorte::Minus) {
-                Negationen(von, bis);
-            }
-            for (int p = von + 1; p < bis - 1; ++p) {
-                if (g_[p].sorte == Sorte::Operator) {
-                    Verknuepfungen(von, bis, p);
-                }
+            return;
+        }
+        if (erste == Sorte::Minus) {
+            Negationen(von, bis);
+        }
+        for (int p = von + 1; p < bis - 1; ++p) {
+            if (g_[p].sorte == Sorte::Operator) {
+                Verknuepfungen(von, bis, p);
             }
         }
-    }
+    });
 
     // Keep only what can end up in the whole text: walk the ways of making nodes from the
     // longest down, marking the parts of what is already known to be needed.
