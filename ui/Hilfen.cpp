@@ -228,6 +228,18 @@ void Hilfen::Menue(QWidget* bereich, const QPoint& stelle) {
 
 bool Hilfen::eventFilter(QObject* ziel, QEvent* ereignis) {
     const QEvent::Type typ = ereignis->type();
+    switch (typ) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Show:
+        break;
+    default:
+        return false; // the filter sees every event of the application: most pass at once
+    }
     auto* w = qobject_cast<QWidget*>(ziel);
     if (w == nullptr || w->window() != &f_) {
         return false;
