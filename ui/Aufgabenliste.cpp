@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <utility>
 
 void TQuirlanF::AufgabenVorgeben(std::vector<std::string> aufgaben) {
@@ -20,9 +21,11 @@ void TQuirlanF::AufgabeStellen() {
         quirlan::AufgabeErzeugen(Spiel, Stapel, *zufall_);
         return;
     }
-    // As the generator leaves things: the task set, the slots emptied for nothing.
-    Spiel.Aufgabe = liste_[naechste_];
-    naechste_ = std::min(naechste_ + 1, liste_.size());
+    // As the generator leaves things: the task set, the slots emptied for nothing. Past the end
+    // (which the window does not offer) the last task stays.
+    const std::size_t i = std::min(naechste_, liste_.size() - 1);
+    Spiel.Aufgabe = liste_[i];
+    naechste_ = i + 1;
     Stapel.Leeren();
 }
 
