@@ -46,8 +46,11 @@ Planung Planen(std::string_view text) {
         return Fehlt(Befund::Ungepaart, ungepaart->stelle, ungepaart->stelle + 1);
     }
     const auto& g = std::get<bauplan::Gliederung>(gelesen);
-    if (g.Aktionen(0, g.Laenge()) - g.Operanden(0, g.Laenge()) > HoechstensRechenschritte) {
+    if (g.Rechenschritte() > HoechstensRechenschritte) {
         return Fehlt(Befund::ZuLang);
+    }
+    if (g.MehrTokensAlsGeschrieben()) {
+        return Fehlt(Befund::Ungeschrieben);
     }
     auto bau = bauplan::GuenstigsterBau(g);
     if (!bau.geschrieben) {

@@ -46,6 +46,17 @@ public:
     [[nodiscard]] bool Klammerpaar(int auf, int zu) const {
         return auf >= 0 && auf < Laenge() && zu > auf && partner_[auf] == zu;
     }
+    // Operations: operators and negations.
+    [[nodiscard]] int Rechenschritte() const {
+        return Aktionen(0, Laenge()) - Operanden(0, Laenge());
+    }
+    // Whether the text has more tokens than any term the operations write with as many
+    // operations: each operator brings one operand and at most two bracket pairs, each negation
+    // at most one pair. Brackets around brackets, which no operation writes, are caught by this
+    // before they cost anything.
+    [[nodiscard]] bool MehrTokensAlsGeschrieben() const {
+        return Laenge() > 6 * Rechenschritte() + 1;
+    }
     // Operands, and actions (operands, negations, operations), in the tokens [von, bis).
     [[nodiscard]] int Operanden(int von, int bis) const {
         return operandenVor_[bis] - operandenVor_[von];

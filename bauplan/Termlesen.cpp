@@ -121,8 +121,10 @@ std::optional<Lesung> Lesen(std::string_view text) {
     }
     const auto gegliedert = bauplan::Gliederung::Aus(text);
     const auto* g = std::get_if<bauplan::Gliederung>(&gegliedert);
-    if (g == nullptr ||
-        g->Aktionen(0, g->Laenge()) - g->Operanden(0, g->Laenge()) > HoechstensRechenschritte) {
+    // As many tokens as the operations could write at the limit, also for texts they never
+    // write, such as "( a )".
+    if (g == nullptr || g->Rechenschritte() > HoechstensRechenschritte ||
+        g->Laenge() > 6 * HoechstensRechenschritte + 1) {
         return std::nullopt;
     }
     Lesung lesung;

@@ -1,11 +1,14 @@
 // Compares the two readings from the top down and names the first place where they part.
 #include "Unterschied.h"
 
+#include "BauplanText.h"
+#include "BauplanZerlegung.h"
 #include "Termlesen.h"
 
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace quirlan {
@@ -13,8 +16,13 @@ namespace {
 
 using Art = Lesung::Art;
 
+// A part quoted; a long one only by its beginning, so that a pasted term keeps the note short.
 std::string Zitat(std::string_view text) {
-    return "„" + std::string(text) + "“";
+    constexpr std::size_t Hoechstens = 40;
+    return "„" +
+           (text.size() <= Hoechstens ? std::string(text)
+                                      : std::string(text.substr(0, Hoechstens)) + " …") +
+           "“";
 }
 
 std::string MitArtikel(Rechenart art) {
@@ -87,19 +95,26 @@ struct Flach {
     }
 };
 
-// The innermost of a's stretches that b lacks, leftmost first; -1 for none.
+// The innermost of a's stretches that b lacks, leftmost first; -1 for none. A stretch that a has
+// more often than b (a doubled negation) counts as lacking, by its outermost node.
 int Erstes(const std::vector<std::pair<std::pair<int, int>, int>>& a,
            const std::vector<std::pair<std::pair<int, int>, int>>& b) {
     int beste = -1;
     std::pair<int, int> besteStrecke;
-    for (const auto& [strecke, knoten] : a) {
-        const bool inB =
-            std::any_of(b.begin(), b.end(), [&](const auto& e) { return e.first == strecke; });
-        const auto laenge = [](std::pair<int, int> s) {
-            return s.second - s.first;
+    const auto laenge = [](std::pair<int, int> s) {
+        return s.second - s.first;
+    };
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto& [strecke, knoten] = a[i];
+        const auto gleich = [&](const auto& e) {
+            return e.first == strecke;
         };
-        if (!inB && (beste < 0 || std::pair(laenge(strecke), strecke.first) <
-                                      std::pair(laenge(besteStrecke), besteStrecke.first))) {
+        // Parts come before wholes, so the later of equal stretches is the outer one.
+        const auto inA =
+            std::count_if(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(i) + 1, gleich);
+        const auto inB = std::count_if(b.begin(), b.end(), gleich);
+        if (inA > inB && (beste < 0 || std::pair(laenge(strecke), strecke.first) <=
+                                           std::pair(laenge(besteStrecke), besteStrecke.first))) {
             beste = knoten;
             besteStrecke = strecke;
         }
@@ -186,6 +201,54 @@ std::string Erste(Teil t, Teil p) {
            Zitat(p->text) + ".";
 }
 
+// Where the term stands in the task, by any of the structures the planner finds for the task's
+// text, with the brackets the task sets around it: characters [von, bis), or nullopt.
+std::optional<std::pair<std::size_t, std::size_t>> Stelle(std::string_view aufgabe,
+                                                          std::string_view term) {
+    const auto gegliedert = bauplan::Gliederung::Aus(aufgabe);
+    const auto* g = std::get_if<bauplan::Gliederung>(&gegliedert);
+    if (g == nullptr) {
+        return std::nullopt;
+    }
+    bauplan::Zerlegung z(*g);
+    z.Aufbauen();
+    for (const bauplan::Knoten& k : z.Knotenliste()) {
+        if (k.noetig && z.Text(k) == term) {
+            const bool geklammert = g->Klammerpaar(k.von - 1, k.bis);
+            const int von = geklammert ? k.von - 1 : k.von;
+            const int bis = geklammert ? k.bis + 1 : k.bis;
+            return std::pair{(*g)[von].von, (*g)[bis - 1].bis};
+        }
+    }
+    return std::nullopt;
+}
+
+// What the task has around its part [von, bis): "„5 -“ davor und „* x“ dahinter".
+std::string Fehlendes(std::string_view aufgabe, std::pair<std::size_t, std::size_t> teil) {
+    const auto ohneRand = [](std::string_view t) {
+        while (!t.empty() && t.front() == ' ') {
+            t.remove_prefix(1);
+        }
+        while (!t.empty() && t.back() == ' ') {
+            t.remove_suffix(1);
+        }
+        return t;
+    };
+    const std::string_view davor = ohneRand(aufgabe.substr(0, teil.first));
+    const std::string_view dahinter = ohneRand(aufgabe.substr(teil.second));
+    if (davor == "-" && dahinter.empty()) {
+        return "die Gegenzahl davon";
+    }
+    std::string fehlt;
+    if (!davor.empty()) {
+        fehlt = Zitat(davor) + " davor";
+    }
+    if (!dahinter.empty()) {
+        fehlt += (fehlt.empty() ? "" : " und ") + Zitat(dahinter) + " dahinter";
+    }
+    return fehlt;
+}
+
 // The node of the reading that is the same term as t, or -1.
 int Finden(const Lesung& in, Teil t) {
     for (int k = 0; k < static_cast<int>(in.knoten.size()); ++k) {
@@ -194,32 +257,6 @@ int Finden(const Lesung& in, Teil t) {
         }
     }
     return -1;
-}
-
-// What the task adds to its part k on the way up: "„* x“, dann die Gegenzahl davon".
-std::string Fehlendes(const Lesung& aufgabe, int k) {
-    std::string fehlt;
-    while (k != aufgabe.wurzel) {
-        int oben = 0;
-        while (aufgabe[oben].links != k && aufgabe[oben].rechts != k) {
-            ++oben;
-        }
-        const Lesung::Knoten& o = aufgabe[oben];
-        std::string schritt;
-        if (o.art == Art::Gegenzahl) {
-            schritt = "die Gegenzahl davon";
-        } else if (o.links == k) {
-            schritt = Zitat(std::string(Verbinder(o.rechenart).substr(1)) +
-                            std::string(aufgabe[o.rechts].geschrieben));
-        } else {
-            schritt = Zitat(std::string(aufgabe[o.links].geschrieben) +
-                            std::string(Verbinder(o.rechenart).substr(0, 2))) +
-                      " davor";
-        }
-        fehlt += fehlt.empty() ? schritt : ", dann " + schritt;
-        k = oben;
-    }
-    return fehlt;
 }
 
 } // namespace
@@ -232,14 +269,14 @@ std::string Unterschied(std::string_view aufgabe, std::string_view term) {
         return "Im Term (Arbeitsfeld) steht noch nichts. Gebaut werden soll " + Zitat(aufgabe) +
                ".";
     }
-    const auto t = Lesen(aufgabe);
+    const auto t = Lesen(aufgabe); // within the planner's limits, so its table is quick
     const auto p = Lesen(term);
+    if (const auto teil = t ? Stelle(aufgabe, term) : std::nullopt) {
+        return "Dein Term " + Zitat(term) + " ist erst ein Teil der Aufgabe. Es fehlt noch " +
+               Fehlendes(aufgabe, *teil) + ".";
+    }
     if (!t || !p) {
         return "Dein Term " + Zitat(term) + " ist nicht die Aufgabe.";
-    }
-    if (const int teil = Finden(*t, {&*p, p->wurzel}); teil >= 0) {
-        return "Dein Term " + Zitat(term) + " ist erst ein Teil der Aufgabe. Es fehlt noch " +
-               Fehlendes(*t, teil) + ".";
     }
     const Teil ganz{&*p, p->wurzel};
     const bool nurNegiert = ganz->art == Art::Gegenzahl && Gleich(ganz.Links(), {&*t, t->wurzel});

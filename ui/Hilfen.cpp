@@ -25,9 +25,9 @@ QString Anzahl(int n, const char* einer, const char* mehrere) {
     return QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(n == 1 ? einer : mehrere);
 }
 
-QString Schritte(const Bauplan& plan) {
-    const int tausche = AnzahlTausche(plan);
-    return Anzahl(static_cast<int>(plan.size()), "Schritt", "Schritte") +
+// "3 Schritte, davon 1 Tausch"
+QString Schritte(int aktionen, int tausche) {
+    return Anzahl(aktionen, "Schritt", "Schritte") +
            (tausche == 0 ? QStringLiteral(", ohne Tausch")
                          : QStringLiteral(", davon ") + Anzahl(tausche, "Tausch", "Tausche"));
 }
@@ -118,14 +118,11 @@ void Hilfen::Tipp() {
         text = QStringLiteral("Tipp: ") + Name(weg->plan.front()) + QLatin1Char('.');
     }
     if (weg->aktionen > 0) {
-        text += QStringLiteral(" Bis zur Aufgabe noch ") +
-                Anzahl(weg->aktionen, "Schritt", "Schritte") +
-                (weg->tausche == 0
-                     ? QString()
-                     : QStringLiteral(", davon ") + Anzahl(weg->tausche, "Tausch", "Tausche")) +
+        text += QStringLiteral(" Bis zur Aufgabe noch ") + Schritte(weg->aktionen, weg->tausche) +
                 QLatin1Char('.');
     }
     f_.HinweisZeigen(text);
+    tippZuSehen_ = true;
 }
 
 void Hilfen::ZeigsMir() {
@@ -164,7 +161,9 @@ void Hilfen::Vorfuehrungsende() {
     }
     f_.StapelZeigen();
     Aufheben();
-    QString text = QStringLiteral("So geht es: ") + Schritte(vorfuehrung_) + QLatin1Char('.');
+    QString text = QStringLiteral("So geht es: ") +
+                   Schritte(static_cast<int>(vorfuehrung_.size()), AnzahlTausche(vorfuehrung_)) +
+                   QLatin1Char('.');
     if (richtig_) {
         const int tausche = AnzahlTausche(vorfuehrung_);
         const int aktionen = static_cast<int>(vorfuehrung_.size());
@@ -183,6 +182,9 @@ void Hilfen::Vorfuehrungsende() {
 }
 
 void Hilfen::Gehandelt(bool tausch) {
+    if (tippZuSehen_) {
+        f_.HinweisVerbergen(); // also uncovers the input's message, which a tip may lie on
+    }
     Aufheben();
     const std::array<Slot, 3> jetzt{f_.Stapel.Mem0, f_.Stapel.Mem1, f_.Stapel.Mem2};
     if (jetzt != std::array{zuletzt_.Mem0, zuletzt_.Mem1, zuletzt_.Mem2}) {
@@ -213,6 +215,7 @@ void Hilfen::Verglichen() {
 
 void Hilfen::Aufheben() {
     markierung_->Umrahmen(nullptr);
+    tippZuSehen_ = false;
 }
 
 void Hilfen::Menue(QWidget* bereich, const QPoint& stelle) {
@@ -264,12 +267,12 @@ bool Hilfen::eventFilter(QObject* ziel, QEvent* ereignis) {
     if (typ == QEvent::Show && ziel == f_.c.EingabeE) {
         f_.HinweisVerbergen(); // the input takes the place of the notes
     }
-    return Taste(ziel, ereignis);
+    return Taste(ereignis);
 }
 
 // H and M as the window's accelerators work: with Alt anywhere, alone outside the text fields,
 // once however long they are held.
-bool Hilfen::Taste(QObject* ziel, QEvent* ereignis) {
+bool Hilfen::Taste(QEvent* ereignis) {
     const QEvent::Type typ = ereignis->type();
     if (typ != QEvent::KeyPress && typ != QEvent::ShortcutOverride && typ != QEvent::KeyRelease) {
         return false;
@@ -300,7 +303,6 @@ bool Hilfen::Taste(QObject* ziel, QEvent* ereignis) {
         return true;
     }
     gehalten_ = e->key();
-    Q_UNUSED(ziel);
     if (e->key() == Qt::Key_H) {
         Tipp();
     } else {

@@ -16,10 +16,11 @@ namespace quirlan {
 
 class Markierung;
 
-// The helps a pupil can call beside the game, by key or by the context menu of the stack and task
-// areas: a tip for the next step while a task is being built (H; it costs points like undo), the
-// cheapest build played on the slots after a comparison ("Zeig's mir", M), and after "nein!" what
-// the term has otherwise than the task. Uncalled, they change nothing the game shows or does.
+// The helps beside the game. A pupil calls two of them, by key or by the context menu of the stack
+// and task areas: a tip for the next step while a task is being built (H; it costs points like
+// undo), and the cheapest build played on the slots after a comparison ("Zeig's mir", M). The
+// third comes by itself: after "nein!" the free part of the input area says what the term has
+// otherwise than the task. None of them changes a control, key or point rule of the game.
 class Hilfen : public QObject {
     Q_OBJECT
 
@@ -40,7 +41,7 @@ private:
     [[nodiscard]] bool ZeigenMoeglich() const;
     [[nodiscard]] QWidget* SteuerelementFuer(const Schritt& schritt) const;
     void Menue(QWidget* bereich, const QPoint& stelle);
-    bool Taste(QObject* ziel, QEvent* ereignis);
+    bool Taste(QEvent* ereignis);
 
     void Gehandelt(bool tausch);
     void NeueAufgabe();
@@ -57,6 +58,7 @@ private:
     int aktionen_ = 0;
     int tausche_ = 0;
     bool richtig_ = false;
+    bool tippZuSehen_ = false; // the note shows a tip, which goes when the pupil acts
 
     QTimer takt_;
     Bauplan vorfuehrung_;

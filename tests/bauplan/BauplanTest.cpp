@@ -287,6 +287,9 @@ TEST(Planen, AnswersLongTextsAtOnce) {
         {Wiederholt("( a + b ) * ", 300) + "c", Befund::ZuLang},
         {Wiederholt("( ", 50000) + "a", Befund::ZuLang},
         {Wiederholt("( ", 2000) + "a", Befund::Ungepaart},
+        {Wiederholt("( ", 2490) + "a" + Wiederholt(" )", 2490), Befund::Ungeschrieben},
+        {Wiederholt("( ", 2490) + "a + b" + Wiederholt(" )", 2490), Befund::Ungeschrieben},
+        {Wiederholt("a ", 4000) + "a", Befund::Ungeschrieben},
         {Wiederholt("a + ", 23170) + "a", Befund::ZuLang},
     };
     for (const auto& f : faelle) {

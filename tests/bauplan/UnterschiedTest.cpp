@@ -53,12 +53,15 @@ TEST(Unterschied, NamesTheFirstDifferenceInStructure) {
         {"a + b", "a + b", ""},
         {"a + b", "", "Im Term (Arbeitsfeld) steht noch nichts. Gebaut werden soll „a + b“."},
         {"( a + 3 ) * x", "a + 3",
-         "Dein Term „a + 3“ ist erst ein Teil der Aufgabe. Es fehlt noch „* x“."},
+         "Dein Term „a + 3“ ist erst ein Teil der Aufgabe. Es fehlt noch „* x“ dahinter."},
         {"5 - ( a + 3 ) * x", "a + 3",
-         "Dein Term „a + 3“ ist erst ein Teil der Aufgabe. Es fehlt noch „* x“, dann „5 -“ "
-         "davor."},
+         "Dein Term „a + 3“ ist erst ein Teil der Aufgabe. Es fehlt noch „5 -“ davor und „* x“ "
+         "dahinter."},
         {"x * ( a + b )", "x",
-         "Dein Term „x“ ist erst ein Teil der Aufgabe. Es fehlt noch „* ( a + b )“."},
+         "Dein Term „x“ ist erst ein Teil der Aufgabe. Es fehlt noch „* ( a + b )“ dahinter."},
+        // A part by the other structure of the task's text: a + ( b - c ) is written so.
+        {"a + b - c", "b - c",
+         "Dein Term „b - c“ ist erst ein Teil der Aufgabe. Es fehlt noch „a +“ davor."},
         {"-( a + b )", "a + b",
          "Dein Term „a + b“ ist erst ein Teil der Aufgabe. Es fehlt noch die Gegenzahl davon."},
         {"a + 5", "a + 3", "In der Aufgabe steht 5, in deinem Term 3."},
@@ -84,6 +87,10 @@ TEST(Unterschied, NamesTheFirstDifferenceInStructure) {
         {"( -a ) * b", "a * b", "In der Aufgabe steht die Gegenzahl „-a“, in deinem Term nur „a“."},
         {"a * b", "-( a * b )",
          "In deinem Term steht die Gegenzahl „-( a * b )“, in der Aufgabe nur „a * b“."},
+        {"-a", "-( -a )", "In deinem Term steht die Gegenzahl „-( -a )“, in der Aufgabe nur „-a“."},
+        {"-( -a )", "-a",
+         "Dein Term „-a“ ist erst ein Teil der Aufgabe. Es fehlt noch die "
+         "Gegenzahl davon."},
         {"a + b", "a + b - c",
          "In deinem Term steckt die Aufgabe „a + b“, aber er hat noch mehr: „a + b - c“."},
         {"a + b * c", "a * b + c",
@@ -93,6 +100,9 @@ TEST(Unterschied, NamesTheFirstDifferenceInStructure) {
         SCOPED_TRACE(std::string(f.aufgabe) + " / " + f.term);
         EXPECT_EQ(Unterschied(f.aufgabe, f.term), f.erklaerung);
     }
+    // A pasted term is quoted by its beginning only.
+    EXPECT_EQ(Unterschied("a + b", std::string(100000, 'x')),
+              "Dein Term „xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx …“ ist nicht die Aufgabe.");
 }
 
 } // namespace

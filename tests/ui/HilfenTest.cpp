@@ -61,6 +61,7 @@ class HilfenTest : public QObject {
 
 private slots:
     void tippPerTasteUndMenue();
+    void tippBeiOffenerEingabe();
     void tippNurBeimBauen();
     void zeigsMirNachDemVergleich();
     void erklaerungNachNein();
@@ -83,6 +84,7 @@ void HilfenTest::tippPerTasteUndMenue() {
     QVERIFY(Hinweis(s).startsWith("Tipp: Variable eintippen: a, dann Variable übernehmen."));
     s.Variable("a");
     QCOMPARE(Markiert(s), nullptr);
+    QCOMPARE(Hinweis(s), QString()); // the tip goes with the step it named
 
     Menue(s.c.TermeP, QStringLiteral("Tipp"));
     QCOMPARE(s.Punkte(), 6);
@@ -97,6 +99,20 @@ void HilfenTest::tippPerTasteUndMenue() {
     QCOMPARE(Markiert(s), s.c.CheckBB);
     QCOMPARE(Hinweis(s), QStringLiteral("Tipp: Dein Term ist fertig. Terme vergleichen!"));
     QCOMPARE(s.Punkte(), 4); // 6, then 5 (5.4), then 4 (4.5 to the even neighbour)
+}
+
+void HilfenTest::tippBeiOffenerEingabe() {
+    // A tip asked for while the input is open lies on the input's message; what the pupil does
+    // next takes it away, so that "Unzulässige Eingabe!" can be read.
+    Spielfenster s(Einfach(Var('a'), Summe, Var('b')));
+    s.HilfeSchliessen();
+    s.Taste(Qt::Key_V, Qt::AltModifier);
+    s.Taste(Qt::Key_H, Qt::AltModifier);
+    QVERIFY(Hinweis(s).startsWith("Tipp: Variable eintippen: a"));
+    s.Tippen("1");
+    s.Taste(Qt::Key_Return);
+    QCOMPARE(s.c.EingabeMeldungL->text(), QStringLiteral("Unzulässige Eingabe!"));
+    QCOMPARE(Hinweis(s), QString());
 }
 
 void HilfenTest::tippNurBeimBauen() {
