@@ -185,10 +185,13 @@ std::vector<std::string> Fensterschritte(const Schritt& schritt) {
     return {};
 }
 
-std::string Bezeichnung(const Schritt& schritt) {
+std::string Bezeichnung(const Schritt& schritt, std::string_view zwischen) {
     std::string zeile;
     for (const std::string& teil : Fensterschritte(schritt)) {
-        zeile += zeile.empty() ? teil : ", " + teil;
+        if (!zeile.empty()) {
+            zeile += zwischen;
+        }
+        zeile += teil;
     }
     return zeile;
 }

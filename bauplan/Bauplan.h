@@ -90,7 +90,7 @@ void Ausfuehren(TermStapel& stapel, const Schritt& schritt);
 // {"Variable eintippen: a", "Variable übernehmen"}; every other step is its action's name,
 // {"Summe"}, {"Term <-> Speicher 1"}. UTF-8.
 [[nodiscard]] std::vector<std::string> Fensterschritte(const Schritt& schritt);
-// The same on one line, the clicks separated by ", ".
-[[nodiscard]] std::string Bezeichnung(const Schritt& schritt);
+// The same on one line, the clicks separated by ", " or what is given.
+[[nodiscard]] std::string Bezeichnung(const Schritt& schritt, std::string_view zwischen = ", ");
 
 } // namespace quirlan

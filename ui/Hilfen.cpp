@@ -3,6 +3,7 @@
 #include "Bausteine.h"
 #include "Markierung.h"
 #include "Quirlanu.h"
+#include "TastenRegel.h"
 
 #include "bauplan/Tipp.h"
 #include "bauplan/Unterschied.h"
@@ -12,11 +13,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <string>
 
 namespace quirlan {
 namespace {
@@ -34,12 +32,7 @@ QString Schritte(int aktionen, int tausche) {
 
 // "Variable eintippen: a, dann Variable übernehmen"
 QString Name(const Schritt& schritt) {
-    QString name;
-    for (const std::string& teil : Fensterschritte(schritt)) {
-        name +=
-            (name.isEmpty() ? QString() : QStringLiteral(", dann ")) + QString::fromStdString(teil);
-    }
-    return name;
+    return QString::fromStdString(Bezeichnung(schritt, ", dann "));
 }
 
 } // namespace
@@ -47,18 +40,27 @@ QString Name(const Schritt& schritt) {
 Hilfen::Hilfen(TQuirlanF& fenster)
     : QObject(&fenster), f_(fenster), markierung_(new Markierung(fenster.Leinwand())) {
     const Steuerelemente& c = f_.c;
-    // After the game's own handlers, which were connected first.
+    // After the game's own handlers, which were connected first. A take-over counts once the
+    // field is closed again, which only a valid operand does.
+    const auto uebernommen = [this] {
+        return f_.c.EingabeE->isHidden();
+    };
     for (std::size_t i = 0; i < c.AktionsRB.size(); ++i) {
+        const bool uebernahme = i == 1 || i == 2;
         const bool tausch = i >= 8 && i <= 10;
-        connect(c.AktionsRB[i], &QRadioButton::toggled, this, [this, tausch](bool an) {
-            if (an) {
-                Gehandelt(tausch);
-            }
-        });
+        connect(c.AktionsRB[i], &QRadioButton::toggled, this,
+                [this, uebernahme, tausch, uebernommen](bool an) {
+                    if (an) {
+                        Gehandelt(!uebernahme || uebernommen(), tausch);
+                    }
+                });
     }
-    for (QPushButton* knopf : {c.VarB, c.ZahlB, c.ClearBB, c.DokuB}) {
-        connect(knopf, &QPushButton::clicked, this, [this] { Gehandelt(false); });
+    for (QPushButton* knopf : {c.VarB, c.ZahlB}) {
+        connect(knopf, &QPushButton::clicked, this,
+                [this, uebernommen] { Gehandelt(uebernommen(), false); });
     }
+    connect(c.ClearBB, &QPushButton::clicked, this, [this] { Gehandelt(true, false); });
+    connect(c.DokuB, &QPushButton::clicked, this, [this] { Gehandelt(false, false); });
     connect(c.AufgabeBB, &QPushButton::clicked, this, &Hilfen::NeueAufgabe);
     connect(c.CheckBB, &QPushButton::clicked, this, &Hilfen::Verglichen);
 
@@ -67,6 +69,10 @@ Hilfen::Hilfen(TQuirlanF& fenster)
         connect(bereich, &QWidget::customContextMenuRequested, this,
                 [this, bereich](const QPoint& stelle) { Menue(bereich, stelle); });
     }
+    // H and M follow the window's keyboard rule, as its accelerator letters do.
+    f_.tasten_->ZusatztasteSetzen(u'H', [this] { Tipp(); });
+    f_.tasten_->ZusatztasteSetzen(u'M', [this] { ZeigsMir(); });
+
     takt_.setInterval(SchrittMillisekunden);
     connect(&takt_, &QTimer::timeout, this, &Hilfen::Vorfuehren);
     qApp->installEventFilter(this);
@@ -181,23 +187,20 @@ void Hilfen::Vorfuehrungsende() {
     f_.HinweisZeigen(text);
 }
 
-void Hilfen::Gehandelt(bool tausch) {
+void Hilfen::Gehandelt(bool schritt, bool tausch) {
     if (tippZuSehen_) {
         f_.HinweisVerbergen(); // also uncovers the input's message, which a tip may lie on
     }
     Aufheben();
-    const std::array<Slot, 3> jetzt{f_.Stapel.Mem0, f_.Stapel.Mem1, f_.Stapel.Mem2};
-    if (jetzt != std::array{zuletzt_.Mem0, zuletzt_.Mem1, zuletzt_.Mem2}) {
+    if (schritt) {
         ++aktionen_;
         tausche_ += tausch ? 1 : 0;
-        zuletzt_ = f_.Stapel;
     }
 }
 
 void Hilfen::NeueAufgabe() {
     Aufheben();
     f_.HinweisVerbergen();
-    zuletzt_ = f_.Stapel;
     aktionen_ = 0;
     tausche_ = 0;
 }
@@ -233,7 +236,6 @@ bool Hilfen::eventFilter(QObject* ziel, QEvent* ereignis) {
     const QEvent::Type typ = ereignis->type();
     switch (typ) {
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -267,48 +269,7 @@ bool Hilfen::eventFilter(QObject* ziel, QEvent* ereignis) {
     if (typ == QEvent::Show && ziel == f_.c.EingabeE) {
         f_.HinweisVerbergen(); // the input takes the place of the notes
     }
-    return Taste(ereignis);
-}
-
-// H and M as the window's accelerators work: with Alt anywhere, alone outside the text fields,
-// once however long they are held.
-bool Hilfen::Taste(QEvent* ereignis) {
-    const QEvent::Type typ = ereignis->type();
-    if (typ != QEvent::KeyPress && typ != QEvent::ShortcutOverride && typ != QEvent::KeyRelease) {
-        return false;
-    }
-    auto* e = static_cast<QKeyEvent*>(ereignis);
-    if (e->key() != Qt::Key_H && e->key() != Qt::Key_M) {
-        return false;
-    }
-    if (typ == QEvent::KeyRelease) {
-        if (e->key() == gehalten_ && !e->isAutoRepeat()) {
-            gehalten_ = 0;
-        }
-        return false;
-    }
-    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
-    const QWidget* fokus = f_.focusWidget();
-    const bool mitAlt = mods == Qt::AltModifier || mods == (Qt::AltModifier | Qt::ShiftModifier);
-    const bool allein = (mods & ~Qt::ShiftModifier) == Qt::NoModifier && fokus != f_.c.EingabeE &&
-                        fokus != f_.c.DokuM;
-    if (!mitAlt && !allein) {
-        return false;
-    }
-    if (typ == QEvent::ShortcutOverride) {
-        e->accept();
-        return true;
-    }
-    if (e->isAutoRepeat() && e->key() == gehalten_) {
-        return true;
-    }
-    gehalten_ = e->key();
-    if (e->key() == Qt::Key_H) {
-        Tipp();
-    } else {
-        ZeigsMir();
-    }
-    return true;
+    return false;
 }
 
 } // namespace quirlan

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "bauplan/Bauplan.h"
-#include "term/TermStapel.h"
 
 #include <QObject>
 #include <QTimer>
@@ -41,9 +40,9 @@ private:
     [[nodiscard]] bool ZeigenMoeglich() const;
     [[nodiscard]] QWidget* SteuerelementFuer(const Schritt& schritt) const;
     void Menue(QWidget* bereich, const QPoint& stelle);
-    bool Taste(QEvent* ereignis);
 
-    void Gehandelt(bool tausch);
+    // An action of the pupil's; schritt: one that counts as a step of the build.
+    void Gehandelt(bool schritt, bool tausch);
     void NeueAufgabe();
     void Verglichen();
     void Vorfuehren();
@@ -53,8 +52,7 @@ private:
     TQuirlanF& f_;
     Markierung* markierung_;
 
-    // The pupil's actions on the current task, for "Zeig's mir" after "ja!".
-    TermStapel zuletzt_;
+    // The pupil's steps on the current task, for "Zeig's mir" after "ja!".
     int aktionen_ = 0;
     int tausche_ = 0;
     bool richtig_ = false;
@@ -63,7 +61,6 @@ private:
     QTimer takt_;
     Bauplan vorfuehrung_;
     std::size_t naechsterSchritt_ = 0;
-    int gehalten_ = 0; // the help key whose press acted and is not yet released
 };
 
 } // namespace quirlan

@@ -52,6 +52,10 @@ void TastenRegel::Innehalten(std::chrono::milliseconds dauer) {
     ruhe_.setRemainingTime(dauer);
 }
 
+void TastenRegel::ZusatztasteSetzen(QChar buchstabe, std::function<void()> tun) {
+    zusatztasten_.emplace_back(buchstabe.toUpper(), std::move(tun));
+}
+
 TastenRegel::Taste TastenRegel::Einordnen(const QKeyEvent& e, const QWidget* fokus) const {
     const Qt::KeyboardModifiers mods = e.modifiers() & ~Qt::KeypadModifier;
     const int key = e.key();
@@ -71,10 +75,12 @@ TastenRegel::Taste TastenRegel::Einordnen(const QKeyEvent& e, const QWidget* fok
         const bool allein =
             (mods & ~Qt::ShiftModifier) == Qt::NoModifier && !Enthalten(a_.texteingaben, fokus);
         // Every accelerator letter is claimed, even while its control is unavailable.
-        const bool bekannt =
-            std::any_of(a_.kurztasten.begin(), a_.kurztasten.end(), [&](const QAbstractButton* b) {
-                return Kurzbuchstabe(b->text()) == Buchstabe(e);
-            });
+        const bool bekannt = std::any_of(a_.kurztasten.begin(), a_.kurztasten.end(),
+                                         [&](const QAbstractButton* b) {
+                                             return Kurzbuchstabe(b->text()) == Buchstabe(e);
+                                         }) ||
+                             std::any_of(zusatztasten_.begin(), zusatztasten_.end(),
+                                         [&](const auto& z) { return z.first == Buchstabe(e); });
         return (mitAlt || allein) && bekannt ? Taste::Kurztaste : Taste::Keine;
     }
     if ((key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right) &&
@@ -142,6 +148,11 @@ bool TastenRegel::eventFilter(QObject* ziel, QEvent* ereignis) {
                 b->setFocus(Qt::ShortcutFocusReason);
             }
             b->click();
+        }
+        for (const auto& [buchstabe, tun] : zusatztasten_) {
+            if (buchstabe == Buchstabe(*e)) {
+                tun();
+            }
         }
         break;
     case Taste::Pfeil:

@@ -4,6 +4,8 @@
 #include <QObject>
 
 #include <chrono>
+#include <functional>
+#include <utility>
 #include <vector>
 
 class QAbstractButton;
@@ -38,6 +40,9 @@ public:
     // Keys pressed within this time from now do nothing, and nor do their repeats.
     void Innehalten(std::chrono::milliseconds dauer);
 
+    // A letter that acts as an accelerator does, for something without a control of its own.
+    void ZusatztasteSetzen(QChar buchstabe, std::function<void()> tun);
+
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
@@ -51,6 +56,7 @@ private:
     void PfeilDruecken(const QKeyEvent& e, QWidget* fokus);
 
     Aufbau a_;
+    std::vector<std::pair<QChar, std::function<void()>>> zusatztasten_;
     int gehalten_ = 0;    // the key whose press acted and that is not yet released
     QDeadlineTimer ruhe_; // expired unless keys are to do nothing for a while
 };

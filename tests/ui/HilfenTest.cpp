@@ -61,6 +61,7 @@ class HilfenTest : public QObject {
 
 private slots:
     void tippPerTasteUndMenue();
+    void tippWiderrufen();
     void tippBeiOffenerEingabe();
     void tippNurBeimBauen();
     void zeigsMirNachDemVergleich();
@@ -99,6 +100,27 @@ void HilfenTest::tippPerTasteUndMenue() {
     QCOMPARE(Markiert(s), s.c.CheckBB);
     QCOMPARE(Hinweis(s), QStringLiteral("Tipp: Dein Term ist fertig. Terme vergleichen!"));
     QCOMPARE(s.Punkte(), 4); // 6, then 5 (5.4), then 4 (4.5 to the even neighbour)
+}
+
+void HilfenTest::tippWiderrufen() {
+    // A push that buried the parts: the tip is to undo it, framed on its action; a held H asks
+    // once, as a held accelerator acts once.
+    Spielfenster s(Und(Einfach(Var('a'), Summe, Var('b')), APlus5()));
+    s.HilfeSchliessen();
+    s.Bauen(*quirlan::BauplanFinden("a + b"));
+    s.Taste(Qt::Key_Return);
+    s.Taste(Qt::Key_Return);
+    s.Variable("a");
+    s.Zahl("5");
+    s.Variable("q");
+    QCOMPARE(s.Punkte(), 8);
+    s.Halten(Qt::Key_H, 5);
+    QCOMPARE(s.Punkte(), 7);
+    QCOMPARE(Markiert(s), s.c.AktionsRB11);
+    QVERIFY(Hinweis(s).startsWith("Tipp: Letzte Aktion widerrufen."));
+    s.Klick(s.c.AktionsRB11);
+    QCOMPARE(s.Stapel(), (QStringList{"5", "a", ""}));
+    QCOMPARE(Markiert(s), nullptr);
 }
 
 void HilfenTest::tippBeiOffenerEingabe() {
