@@ -34,6 +34,14 @@ QString Hinweis(const Spielfenster& s) {
     return l != nullptr && l->isVisible() ? l->text() : QString();
 }
 
+// The first task "a + b" built and compared: the second, "a + 5", begins with 8 points.
+void ZurZweitenAufgabe(Spielfenster& s) {
+    s.HilfeSchliessen();
+    s.Bauen(*quirlan::BauplanFinden("a + b"));
+    s.Taste(Qt::Key_Return);
+    s.Taste(Qt::Key_Return);
+}
+
 // A right click on the area opens its menu; the entry with this beginning is clicked.
 void Menue(QWidget* bereich, const QString& eintrag) {
     bool gewaehlt = false;
@@ -72,10 +80,7 @@ void HilfenTest::tippPerTasteUndMenue() {
     // Each tip frames the control of the next step, names it, and costs points like undo; it
     // goes when the pupil acts.
     Spielfenster s(Und(Einfach(Var('a'), Summe, Var('b')), APlus5()));
-    s.HilfeSchliessen();
-    s.Bauen(*quirlan::BauplanFinden("a + b"));
-    s.Taste(Qt::Key_Return);
-    s.Taste(Qt::Key_Return);
+    ZurZweitenAufgabe(s);
     QCOMPARE(s.c.AufgabeL->text(), QStringLiteral("a + 5"));
     QCOMPARE(s.Punkte(), 8);
 
@@ -106,10 +111,7 @@ void HilfenTest::tippWiderrufen() {
     // A push that buried the parts: the tip is to undo it, framed on its action; a held H asks
     // once, as a held accelerator acts once.
     Spielfenster s(Und(Einfach(Var('a'), Summe, Var('b')), APlus5()));
-    s.HilfeSchliessen();
-    s.Bauen(*quirlan::BauplanFinden("a + b"));
-    s.Taste(Qt::Key_Return);
-    s.Taste(Qt::Key_Return);
+    ZurZweitenAufgabe(s);
     s.Variable("a");
     s.Zahl("5");
     s.Variable("q");
