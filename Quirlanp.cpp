@@ -81,6 +81,10 @@ int main(int argc, char* argv[]) {
     qtArgv.push_back(nullptr);
     int qtArgc = static_cast<int>(qtArgumente.size());
     QApplication app(qtArgc, qtArgv.data());
+    // Settings live in Quirlan/quirlan.conf: a school sets defaults for every machine in the
+    // system-wide configuration folder, a user overrides them in their own.
+    QCoreApplication::setOrganizationName(QStringLiteral("Quirlan"));
+    QCoreApplication::setApplicationName(QStringLiteral("quirlan"));
     // The installed menu entry's name: docks and task bars take the window's name and icon from it.
     QApplication::setDesktopFileName(QStringLiteral("org.quirlan.Quirlan"));
     // The toolkit's own texts, such as the edit fields' context menus, in German like the game.
