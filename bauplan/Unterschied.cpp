@@ -287,4 +287,35 @@ std::string Unterschied(std::string_view aufgabe, std::string_view term) {
     return Erste({&*t, t->wurzel}, ganz);
 }
 
+// Placeholder until the comparison reports its kind and places itself.
+std::optional<Erklaerung> Erklaeren(std::string_view aufgabe, std::string_view term) {
+    std::string satz = Unterschied(aufgabe, term);
+    if (satz.empty()) {
+        return std::nullopt;
+    }
+    return Erklaerung{Unterschiedsart::Operand, {}, {}, std::move(satz)};
+}
+
+std::string_view ArtName(Unterschiedsart art) {
+    switch (art) {
+    case Unterschiedsart::Leer:
+        return "leer";
+    case Unterschiedsart::Teil:
+        return "teil";
+    case Unterschiedsart::Mehr:
+        return "mehr";
+    case Unterschiedsart::Operand:
+        return "operand";
+    case Unterschiedsart::Rechenart:
+        return "rechenart";
+    case Unterschiedsart::Vertauscht:
+        return "vertauscht";
+    case Unterschiedsart::Gruppierung:
+        return "gruppierung";
+    case Unterschiedsart::Gegenzahl:
+        return "gegenzahl";
+    }
+    return {};
+}
+
 } // namespace quirlan

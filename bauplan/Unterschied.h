@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,5 +18,40 @@ namespace quirlan {
 // - a negation of another part, or one missing or too many.
 // Empty when both are the same term.
 [[nodiscard]] std::string Unterschied(std::string_view aufgabe, std::string_view term);
+
+// The kind of the first difference, for records and statistics.
+enum class Unterschiedsart {
+    Leer,
+    Teil,
+    Mehr,
+    Operand,
+    Rechenart,
+    Vertauscht,
+    Gruppierung,
+    Gegenzahl
+};
+
+// A stretch of a text, the bytes [von, bis); von == bis marks nothing.
+struct Stelle {
+    std::size_t von = 0;
+    std::size_t bis = 0;
+
+    bool operator==(const Stelle&) const = default;
+};
+
+// The difference with its kind and the place concerned in each text, for marking it on screen.
+struct Erklaerung {
+    Unterschiedsart art = Unterschiedsart::Operand;
+    Stelle inAufgabe;
+    Stelle imTerm;
+    std::string satz; // as Unterschied says it
+};
+
+// nullopt when both are the same term.
+[[nodiscard]] std::optional<Erklaerung> Erklaeren(std::string_view aufgabe, std::string_view term);
+
+// The kind as one lower-case ASCII word: "leer", "teil", "mehr", "operand", "rechenart",
+// "vertauscht", "gruppierung", "gegenzahl".
+[[nodiscard]] std::string_view ArtName(Unterschiedsart art);
 
 } // namespace quirlan
