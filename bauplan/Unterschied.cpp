@@ -203,8 +203,8 @@ std::string Erste(Teil t, Teil p) {
 
 // Where the term stands in the task, by any of the structures the planner finds for the task's
 // text, with the brackets the task sets around it: characters [von, bis), or nullopt.
-std::optional<std::pair<std::size_t, std::size_t>> Stelle(std::string_view aufgabe,
-                                                          std::string_view term) {
+std::optional<std::pair<std::size_t, std::size_t>> Fundstelle(std::string_view aufgabe,
+                                                              std::string_view term) {
     const auto gegliedert = bauplan::Gliederung::Aus(aufgabe);
     const auto* g = std::get_if<bauplan::Gliederung>(&gegliedert);
     if (g == nullptr) {
@@ -271,7 +271,7 @@ std::string Unterschied(std::string_view aufgabe, std::string_view term) {
     }
     const auto t = Lesen(aufgabe); // within the planner's limits, so its table is quick
     const auto p = Lesen(term);
-    if (const auto teil = t ? Stelle(aufgabe, term) : std::nullopt) {
+    if (const auto teil = t ? Fundstelle(aufgabe, term) : std::nullopt) {
         return "Dein Term " + Zitat(term) + " ist erst ein Teil der Aufgabe. Es fehlt noch " +
                Fehlendes(aufgabe, *teil) + ".";
     }
