@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -95,6 +96,7 @@ private slots:
     void wahlBleibt();
 };
 
+// Settings go to Qt's test folder, never to the user's.
 void BaumTest::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
 }
@@ -222,6 +224,7 @@ void BaumTest::wahlBleibt() {
     // The choice holds for the next start, in the settings of the program's name.
     QCoreApplication::setOrganizationName(QStringLiteral("Quirlan"));
     QCoreApplication::setApplicationName(QStringLiteral("quirlan"));
+    QSettings().clear(); // what an earlier run left
     {
         Spielfenster s;
         s.HilfeSchliessen();
