@@ -22,12 +22,15 @@ struct Baum {
         bool erledigt = false; // a slot holds this part built
         double x = 0;          // centre column
         int ebene = 0;         // row, 0 for the root
+
+        bool operator==(const Knoten&) const = default;
     };
     std::vector<Knoten> knoten; // the root first, each node before its children
     double spalten = 0;         // columns the layout covers
     int ebenen = 0;             // rows the layout covers
 
     [[nodiscard]] bool Leer() const { return knoten.empty(); }
+    bool operator==(const Baum&) const = default;
 };
 
 // The layout's units at full size, for screen pixels and SVG alike: a node is a box of

@@ -31,20 +31,24 @@ Baumansicht::~Baumansicht() {
 
 void Baumansicht::Zeigen(std::string_view aufgabe, std::string_view term,
                          std::string_view speicher1, std::string_view speicher2) {
-    baeume_[Aufgabe] = BaumAus(aufgabe, {term, speicher1, speicher2});
-    baeume_[Term] = BaumAus(term);
-    baeume_[Speicher1] = BaumAus(speicher1);
-    baeume_[Speicher2] = BaumAus(speicher2);
+    const std::array<Baum, Felder> neu = {BaumAus(aufgabe, {term, speicher1, speicher2}),
+                                          BaumAus(term), BaumAus(speicher1), BaumAus(speicher2)};
+    // Only the fields that changed are drawn again: an action changes one or two.
+    for (int f = 0; f < Felder; ++f) {
+        if (neu[f] != baeume_[f] || marken_[f] >= 0) {
+            update(Bereich(static_cast<Feld>(f)));
+        }
+    }
+    baeume_ = neu;
     marken_.fill(-1);
     ZugangErneuern();
-    update();
 }
 
 void Baumansicht::Markieren(Stelle inAufgabe, Stelle imTerm) {
     marken_[Aufgabe] = KnotenAn(baeume_[Aufgabe], inAufgabe);
     marken_[Term] = KnotenAn(baeume_[Term], imTerm);
     ZugangErneuern();
-    update();
+    update(Bereich(Aufgabe).united(Bereich(Term)));
 }
 
 QString Baumansicht::Titel(Feld feld) {
