@@ -102,6 +102,7 @@ void Baumansicht::paintEvent(QPaintEvent* /*event*/) {
         const auto feld = static_cast<Feld>(f);
         const QRect bereich = Bereich(feld);
         p.setPen(QColor(clYellow));
+        p.setFont(font());
         p.drawText(bereich.adjusted(Rand, 2, -Rand, 0), Qt::AlignLeft | Qt::AlignTop, Titel(feld));
         const Baum& baum = baeume_[feld];
         p.setPen(QPen(QColor(clWhite), 1));
