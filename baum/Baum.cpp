@@ -1,5 +1,6 @@
 #include "Baum.h"
 
+#include "bauplan/BauplanAktion.h"
 #include "bauplan/Termlesen.h"
 #include "term/Operand.h"
 
@@ -16,20 +17,11 @@ namespace {
 constexpr std::size_t GezeichnetHoechstens = 10;
 constexpr std::string_view Auslassung = "…";
 
-std::string_view Name(Rechenart art) {
-    switch (art) {
-    case Rechenart::Summe:
-        return "Summe";
-    case Rechenart::Differenz:
-        return "Differenz";
-    case Rechenart::Produkt:
-        return "Produkt";
-    case Rechenart::Quotient:
-        return "Quotient";
-    case Rechenart::Potenz:
-        return "Potenz";
-    }
-    return {};
+// As the window's action buttons name them.
+std::string Name(const Lesung::Knoten& k) {
+    return Bezeichnung(
+        {k.art == Lesung::Art::Gegenzahl ? Aktion::Gegenzahl : bauplan::AktionFuer(k.rechenart),
+         {}});
 }
 
 Stelle StelleIn(std::string_view text, std::string_view teil) {
@@ -157,10 +149,8 @@ private:
                                        std::string(Auslassung);
             break;
         case Lesung::Art::Gegenzahl:
-            knoten.name = "Gegenzahl";
-            break;
         case Lesung::Art::Verknuepfung:
-            knoten.name = Name(n.rechenart);
+            knoten.name = Name(n);
             break;
         }
         if (knoten.zeichen.empty()) {

@@ -5,12 +5,9 @@
 #include "ui/Baumansicht.h"
 
 #include <QAccessible>
-#include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QMenu>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTimer>
 
 using namespace ziehung;
 using quirlan::Baumansicht;
@@ -23,25 +20,6 @@ Baumansicht* Ansicht(const Spielfenster& s) {
 
 bool Gezeigt(const Spielfenster& s) {
     return Ansicht(s)->isVisible();
-}
-
-// A right click on the area opens its menu; the entry with this beginning is clicked.
-void Menue(QWidget* bereich, const QString& eintrag) {
-    bool gewaehlt = false;
-    QTimer::singleShot(0, [&] {
-        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menue != nullptr);
-        for (QAction* a : menue->actions()) {
-            if (a->text().startsWith(eintrag)) {
-                QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(a).center());
-                gewaehlt = true;
-            }
-        }
-    });
-    const QPoint stelle = bereich->rect().center();
-    QContextMenuEvent ereignis(QContextMenuEvent::Mouse, stelle, bereich->mapToGlobal(stelle));
-    QApplication::sendEvent(bereich, &ereignis);
-    QVERIFY(gewaehlt);
 }
 
 // "Summe [Aufgabe] (Variable a [Aufgabe, erledigt], ...)", as a screen reader walks it.
