@@ -4,11 +4,13 @@
 #include "bauplan/Termlesen.h"
 #include "term/Operand.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <optional>
 #include <set>
 #include <tuple>
+#include <utility>
 
 namespace quirlan {
 namespace {
@@ -104,17 +106,19 @@ public:
     // Breadth first, so that a shortened tree keeps its upper levels whole.
     void Kuerzen() {
         std::size_t anzahl = 1;
-        std::deque<int> warten{l_.wurzel};
+        std::deque<std::pair<int, int>> warten{{l_.wurzel, 0}}; // node and row
         while (!warten.empty()) {
-            const int k = warten.front();
+            const auto [k, ebene] = warten.front();
             warten.pop_front();
             const std::vector<int> kinder = Kinder(l_[k]);
-            if (anzahl + kinder.size() > HoechstensKnoten) {
+            if (anzahl + kinder.size() > HoechstensKnoten || ebene + 1 >= HoechstensEbenen) {
                 gekuerzt_[static_cast<std::size_t>(k)] = !kinder.empty();
                 continue;
             }
             anzahl += kinder.size();
-            warten.insert(warten.end(), kinder.begin(), kinder.end());
+            for (const int kind : kinder) {
+                warten.emplace_back(kind, ebene + 1);
+            }
         }
     }
 

@@ -40,9 +40,10 @@ inline constexpr double EbenenHoehe = 52;
 inline constexpr double KnotenBreite = 76;
 inline constexpr double KnotenHoehe = 26;
 
-// Nodes drawn at most; beyond that, the rest of a part shows as one "…" node, so that a tree
-// costs the same for any length of term.
+// Nodes and rows of nodes drawn at most; beyond that, the parts of a node show as one "…" node
+// (in one more row), so that a tree costs the same for any length of term and stays readable.
 inline constexpr std::size_t HoechstensKnoten = 40;
+inline constexpr int HoechstensEbenen = 6;
 
 // The tree of text; a text Lesen does not read (empty, or past the planner's limits) gives an
 // empty tree, or for a long one a single "…". A part of the text that equals, by structure, a part

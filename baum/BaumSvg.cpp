@@ -24,9 +24,9 @@ double Oben(const Baum::Knoten& k) {
 std::string BaumSvg(const Baum& baum) {
     const double breite = baum.spalten * SpaltenBreite;
     const double hoehe = baum.ebenen * EbenenHoehe;
-    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-                      Zahl(breite) + "\" height=\"" + Zahl(hoehe) + "\" viewBox=\"0 0 " +
-                      Zahl(breite) + ' ' + Zahl(hoehe) +
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Zahl(breite) +
+                      "\" height=\"" + Zahl(hoehe) + "\" viewBox=\"0 0 " + Zahl(breite) + ' ' +
+                      Zahl(hoehe) +
                       "\" font-family=\"sans-serif\" font-size=\"13\" role=\"img\">\n";
     // Edges first, so that the boxes lie on them.
     for (const Baum::Knoten& k : baum.knoten) {

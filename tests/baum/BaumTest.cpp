@@ -42,6 +42,16 @@ std::string Lang(int n) {
     return text;
 }
 
+// A full tree of sums, rows deep: "( a + a ) + ( a + a )" for 2.
+std::string Voll(int ebenen) {
+    return ebenen == 0 ? "a" : "( " + Voll(ebenen - 1) + " ) + ( " + Voll(ebenen - 1) + " )";
+}
+
+std::size_t Auslassungen(const Baum& baum) {
+    return static_cast<std::size_t>(std::count_if(baum.knoten.begin(), baum.knoten.end(),
+                                                  [](const auto& k) { return k.name == "…"; }));
+}
+
 } // namespace
 
 // A term reads into its tree: names, children in order, stretches without brackets.
@@ -130,17 +140,26 @@ TEST(Baum, LageFolgtDemBaum) {
     }
 }
 
-// A large term is drawn with its upper levels and one "…" per part left out; a term past the
-// reader's limits is one "…".
+// A large term is drawn with its upper levels, within the bounds on nodes and rows, and one "…"
+// per part left out; a term past the reader's limits is one "…".
 TEST(Baum, GrosserTermWirdGekuerzt) {
-    const std::string text = Lang(100);
-    const Baum baum = BaumAus(text);
-    const auto auslassungen = static_cast<std::size_t>(std::count_if(
-        baum.knoten.begin(), baum.knoten.end(), [](const auto& k) { return k.name == "…"; }));
-    EXPECT_GT(auslassungen, 0U);
-    EXPECT_LE(baum.knoten.size() - auslassungen, HoechstensKnoten);
-    EXPECT_EQ(baum.knoten[0].name, "Differenz");
-    EXPECT_EQ(baum.knoten[0].stelle, (Stelle{0, text.size()}));
+    for (const std::string& text : {Lang(100), Voll(6)}) {
+        SCOPED_TRACE(text);
+        const Baum baum = BaumAus(text);
+        EXPECT_GT(Auslassungen(baum), 0U);
+        EXPECT_LE(baum.knoten.size() - Auslassungen(baum), HoechstensKnoten);
+        EXPECT_LE(baum.ebenen, HoechstensEbenen + 1);
+        for (const Baum::Knoten& k : baum.knoten) {
+            EXPECT_TRUE(k.ebene < HoechstensEbenen || k.name == "…") << k.name;
+        }
+        EXPECT_EQ(baum.knoten[0].stelle, (Stelle{0, text.size()}));
+    }
+    // A wide tree meets the node bound first, above the row bound; a small one is whole.
+    const Baum breit = BaumAus(Voll(6));
+    EXPECT_TRUE(std::any_of(breit.knoten.begin(), breit.knoten.end(), [](const auto& k) {
+        return k.name == "…" && k.ebene < HoechstensEbenen;
+    }));
+    EXPECT_EQ(Auslassungen(BaumAus(Voll(4))), 0U);
 
     const std::string riesig(1 << 20, 'a');
     EXPECT_EQ(Form(BaumAus(riesig)), "… 0-1048576");
