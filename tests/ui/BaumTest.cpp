@@ -199,7 +199,8 @@ void BaumTest::bild() {
 }
 
 void BaumTest::wahlBleibt() {
-    // The choice holds for the next start, in the settings of the program's name.
+    // The choice holds for the next start, in the settings of the program's name, and the view
+    // then shows the first task.
     QCoreApplication::setOrganizationName(QStringLiteral("Quirlan"));
     QCoreApplication::setApplicationName(QStringLiteral("quirlan"));
     QSettings().clear(); // what an earlier run left
@@ -213,6 +214,7 @@ void BaumTest::wahlBleibt() {
         Spielfenster s;
         QVERIFY(Gezeigt(s));
         QCOMPARE(s.fenster.width(), 725 + Baumansicht::Groesse.width());
+        QTRY_COMPARE(Baeume(s).size(), 1); // the first task's, once the event loop runs
         s.HilfeSchliessen();
         s.Taste(Qt::Key_B);
     }
