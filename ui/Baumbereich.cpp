@@ -32,7 +32,8 @@ std::optional<QSettings> Einstellungen() {
 } // namespace
 
 Baumbereich::Baumbereich(TQuirlanF& fenster)
-    : QObject(&fenster), f_(fenster), ansicht_(new Baumansicht(fenster.Leinwand())) {
+    : QObject(&fenster), f_(fenster), ansicht_(new Baumansicht(fenster.Leinwand())),
+      leinwandBreite_(fenster.Leinwand()->minimumWidth()) {
     ansicht_->move(Links, 0);
     ansicht_->hide();
     const Steuerelemente& c = f_.c;
@@ -71,8 +72,8 @@ void Baumbereich::Setzen(bool an) {
         return;
     }
     const int breite = Baumansicht::Groesse.width();
-    QWidget* leinwand = f_.Leinwand();
-    leinwand->setMinimumWidth(leinwand->minimumWidth() + (an ? breite : -breite));
+    // Scroll bars come once the window is narrower than the controls and the view.
+    f_.Leinwand()->setMinimumWidth(an ? Links + breite : leinwandBreite_);
     f_.resize(f_.width() + (an ? breite : -breite), f_.height());
     ansicht_->setVisible(an);
     Auffrischen();

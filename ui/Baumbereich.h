@@ -37,6 +37,7 @@ private:
 
     TQuirlanF& f_;
     Baumansicht* ansicht_;
+    int leinwandBreite_; // without the view
 };
 
 } // namespace quirlan

@@ -87,6 +87,7 @@ void BaumTest::anUndAus() {
     QVERIFY(!Gezeigt(s));
     QCOMPARE(s.fenster.size(), QSize(725, 491));
     const QRect terme = s.c.TermeP->geometry();
+    const QSize leinwand = s.fenster.Leinwand()->minimumSize();
 
     s.Taste(Qt::Key_B);
     QVERIFY(Gezeigt(s));
@@ -101,6 +102,7 @@ void BaumTest::anUndAus() {
     s.Taste(Qt::Key_B, Qt::AltModifier);
     QVERIFY(!Gezeigt(s));
     QCOMPARE(s.fenster.size(), QSize(725, 491));
+    QCOMPARE(s.fenster.Leinwand()->minimumSize(), leinwand);
 
     Menue(s.c.AufgabenP, QStringLiteral("Baum zeigen"));
     QVERIFY(Gezeigt(s));
