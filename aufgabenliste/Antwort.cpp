@@ -25,9 +25,12 @@ selbst.
       --korrigiert      nur mit --pruefen: schreibt die Liste auf die
                         Standardausgabe, jede Zeile mit sicherer Korrektur
                         korrigiert
-      --ergebnisse ORDNER  schreibt die Ergebnisse des Schülers in ORDNER
-      --name NAME       der Name des Schülers für die Ergebnisse
-      --level N         beginnt bei Level N (1 bis 5)
+      --ergebnisse ORDNER
+                        schreibt die Ergebnisse jeder Aufgabe in eine Datei
+                        in ORDNER
+      --name NAME       der Name für die Ergebnisse; ohne ihn fragt das
+                        Spiel danach
+      --level N         beginnt bei Level N (1 bis 5) mit dessen Punkten
   -h, --hilfe           diese Hilfe
       --version         zeigt die Version
 
@@ -85,11 +88,13 @@ std::optional<int> OhneFenster(const Befehl& befehl, std::ostream& aus, std::ost
             aus << *korrigiert;
         }
     }
+    if (!liste.Spielbar()) {
+        fehler << "quirlan: " << Fehlerbericht(befehl.datei, liste);
+    }
     for (const std::string& warnung : liste.warnungen) {
         fehler << "quirlan: Warnung: " << warnung << "\n";
     }
     if (!liste.Spielbar()) {
-        fehler << "quirlan: " << Fehlerbericht(befehl.datei, liste);
         return Unbrauchbar;
     }
     // With --korrigiert the list itself is the output.
