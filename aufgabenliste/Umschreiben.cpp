@@ -3,34 +3,16 @@
 #include "Umschreiben.h"
 
 #include "bauplan/Termlesen.h"
+#include "term/Operand.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace quirlan {
 namespace {
 
-bool IstBuchstabe(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool IstZiffer(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// The length of the operand at the start of text, 0 for none; its rule is the input field's.
-std::size_t Operandlaenge(std::string_view text) {
-    std::size_t n = 0;
-    if (IstBuchstabe(text.front())) {
-        while (n < text.size() && (IstBuchstabe(text[n]) || IstZiffer(text[n]))) {
-            ++n;
-        }
-    } else if (IstZiffer(text.front())) {
-        while (n < text.size() && (IstZiffer(text[n]) || text[n] == ',' || text[n] == '.')) {
-            ++n;
-        }
-    }
-    return n;
-}
+// What ends an operand: a space, a bracket or an operator.
+constexpr std::string_view Trenner = " \t()+-*:^";
 
 } // namespace
 
@@ -56,10 +38,13 @@ std::optional<std::string> Umschreiben(std::string_view zeile) {
             verneint = true;
         } else if (c == ')') {
             verneint = false;
-        } else if ((laenge = Operandlaenge(zeile)) > 0) {
-            verneint = false;
         } else {
-            return std::nullopt;
+            laenge = std::min(zeile.find_first_of(Trenner), zeile.size());
+            const std::string_view operand = zeile.substr(0, laenge);
+            if (!IstVariable(operand) && !IstZahl(operand)) {
+                return std::nullopt;
+            }
+            verneint = false;
         }
         if (!nachMinus && !text.empty()) {
             text += ' ';
