@@ -103,7 +103,7 @@ Aufgabenliste ListeLesen(std::string_view inhalt) {
     Aufgabenliste liste;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const std::string_view zeile = OhneEndleerzeichen(zeilen[i]);
-        Zeilenbefund befund = ZeilePruefen(zeile);
+        const Zeilenbefund befund = ZeilePruefen(zeile);
         const auto wo = [&] {
             return Zeile(i) + ", " + Zitat(zeile) + ": ";
         };
