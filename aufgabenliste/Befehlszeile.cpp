@@ -132,8 +132,12 @@ Befehl BefehlszeileLesen(const std::vector<std::string>& argumente) {
                 befehl.ergebnisse = wert;
             } else if (option == "--name") {
                 befehl.name = wert;
-            } else if (!(befehl.level = Startlevel(wert))) {
-                return Falsch("--level nimmt eine Zahl von 1 bis 5, nicht „" + Lesbar(wert) + "“.");
+            } else {
+                befehl.level = Startlevel(wert);
+                if (!befehl.level) {
+                    return Falsch("--level nimmt eine Zahl von 1 bis 5, nicht „" + Lesbar(wert) +
+                                  "“.");
+                }
             }
         } else if (gleich != std::string::npos &&
                    (option == "--pruefen" || option == "--korrigiert" || option == "--hilfe" ||
