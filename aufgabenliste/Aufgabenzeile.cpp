@@ -65,7 +65,7 @@ std::string ZuBreit(std::string_view zeile) {
            std::to_string(passen) + " Zeichen lang sein, diese hat " + std::to_string(zeichen);
 }
 
-// The check without the fix.
+// The check without the width and the fix.
 Zeilenbefund Befinden(std::string_view zeile) {
     if (zeile.empty()) {
         return {};
@@ -89,9 +89,6 @@ Zeilenbefund Befinden(std::string_view zeile) {
     if (const Planung planung = Planen(zeile); planung.befund != Befund::Baubar) {
         return Falsch(BefundText(planung, zeile));
     }
-    if (!PasstInZeile(zeile)) {
-        return Falsch(ZuBreit(zeile));
-    }
     return {Art::Aufgabe, {}, std::nullopt, Tippfehler(zeile)};
 }
 
@@ -99,12 +96,17 @@ Zeilenbefund Befinden(std::string_view zeile) {
 
 Zeilenbefund ZeilePruefen(std::string_view zeile) {
     Zeilenbefund befund = Befinden(zeile);
+    if (befund.art == Art::Aufgabe && !PasstInZeile(zeile)) {
+        // Written as the game writes it already: no other spelling is narrower.
+        return Falsch(ZuBreit(zeile));
+    }
     if (befund.art != Art::Falsch || befund.korrektur) {
         return befund;
     }
     // Only a spelling that is a whole task is offered: one that can be built and shown.
     const auto umgeschrieben = Umschreiben(zeile);
-    if (!umgeschrieben || *umgeschrieben == zeile || Befinden(*umgeschrieben).art != Art::Aufgabe) {
+    if (!umgeschrieben || *umgeschrieben == zeile || !PasstInZeile(*umgeschrieben) ||
+        Befinden(*umgeschrieben).art != Art::Aufgabe) {
         return befund;
     }
     const std::string zitat = "„" + *umgeschrieben + "“";
