@@ -28,7 +28,8 @@ enum class Unterschiedsart {
     Rechenart,
     Vertauscht,
     Gruppierung,
-    Gegenzahl
+    Gegenzahl,
+    Anders // another part altogether, or a text that is no term
 };
 
 // A stretch of a text, the bytes [von, bis); von == bis marks nothing.
@@ -51,7 +52,7 @@ struct Erklaerung {
 [[nodiscard]] std::optional<Erklaerung> Erklaeren(std::string_view aufgabe, std::string_view term);
 
 // The kind as one lower-case ASCII word: "leer", "teil", "mehr", "operand", "rechenart",
-// "vertauscht", "gruppierung", "gegenzahl".
+// "vertauscht", "gruppierung", "gegenzahl", "anders".
 [[nodiscard]] std::string_view ArtName(Unterschiedsart art);
 
 } // namespace quirlan
