@@ -7,6 +7,8 @@
 #include "Zitat.h"
 
 #include <algorithm>
+#include <limits>
+#include <numeric>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -84,51 +86,122 @@ bool Gleich(Teil a, Teil b) {
     return false;
 }
 
-// A whole number, negated or not, as sign and digits without leading zeros; nullopt for anything
-// else, whose value is not compared.
-std::optional<std::pair<bool, std::string_view>> Ganzzahl(Teil t) {
-    bool negativ = false;
-    while (t->art == Art::Gegenzahl) {
-        negativ = !negativ;
-        t = t.Links();
-    }
-    if (t->art != Art::Operand ||
-        !std::all_of(t->text.begin(), t->text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+// An exact fraction, numerator and positive denominator without a common factor.
+struct Bruch {
+    long long z;
+    long long n = 1;
+
+    bool operator==(const Bruch&) const = default;
+};
+
+std::optional<Bruch> Gekuerzt(long long z, long long n) {
+    // Without the smallest long long, every numerator and denominator can be negated.
+    constexpr long long kleinste = std::numeric_limits<long long>::min();
+    if (n == 0 || n == kleinste || z == kleinste) {
         return std::nullopt;
     }
-    std::string_view ziffern = t->text;
-    while (ziffern.size() > 1 && ziffern.front() == '0') {
-        ziffern.remove_prefix(1);
+    if (n < 0) {
+        z = -z;
+        n = -n;
     }
-    return std::pair{negativ && ziffern != "0", ziffern};
+    const long long g = std::gcd(z, n);
+    return Bruch{z / g, n / g};
 }
 
-// Whether a op b has the value of b op a, for two different parts a and b. Certain only for
-// whole numbers; other parts, such as variables, take values where it does not hold.
+// a * b + c * d, or nullopt on overflow.
+std::optional<long long> Kreuz(long long a, long long b, long long c, long long d) {
+    long long ab = 0;
+    long long cd = 0;
+    long long summe = 0;
+    if (__builtin_mul_overflow(a, b, &ab) || __builtin_mul_overflow(c, d, &cd) ||
+        __builtin_add_overflow(ab, cd, &summe)) {
+        return std::nullopt;
+    }
+    return summe;
+}
+
+std::optional<Bruch> Rechnen(Rechenart art, Bruch a, Bruch b);
+
+std::optional<Bruch> Hoch(Bruch a, Bruch b) {
+    if (b.n != 1 || b.z > 64 || b.z < -64) {
+        return std::nullopt;
+    }
+    Bruch ergebnis{1};
+    for (long long i = 0; i < (b.z < 0 ? -b.z : b.z); ++i) {
+        const auto mal = Rechnen(Rechenart::Produkt, ergebnis, a);
+        if (!mal) {
+            return std::nullopt;
+        }
+        ergebnis = *mal;
+    }
+    return b.z < 0 ? Rechnen(Rechenart::Quotient, Bruch{1}, ergebnis) : ergebnis;
+}
+
+std::optional<Bruch> Rechnen(Rechenart art, Bruch a, Bruch b) {
+    std::optional<long long> z;
+    std::optional<long long> n;
+    switch (art) {
+    case Rechenart::Summe:
+    case Rechenart::Differenz:
+        z = Kreuz(a.z, b.n, art == Rechenart::Summe ? b.z : -b.z, a.n);
+        n = Kreuz(a.n, b.n, 0, 0);
+        break;
+    case Rechenart::Produkt:
+        z = Kreuz(a.z, b.z, 0, 0);
+        n = Kreuz(a.n, b.n, 0, 0);
+        break;
+    case Rechenart::Quotient:
+        z = Kreuz(a.z, b.n, 0, 0);
+        n = Kreuz(a.n, b.z, 0, 0);
+        break;
+    case Rechenart::Potenz:
+        return Hoch(a, b);
+    }
+    return z && n ? Gekuerzt(*z, *n) : std::nullopt;
+}
+
+// The exact value of a part without variables; nullopt where it has variables, a number with
+// "," or ".", or a value that is undefined or too large to hold.
+std::optional<Bruch> Wert(Teil t) {
+    switch (t->art) {
+    case Art::Operand: {
+        long long z = 0;
+        for (const char c : t->text) {
+            if (c < '0' || c > '9' || __builtin_mul_overflow(z, 10, &z) ||
+                __builtin_add_overflow(z, c - '0', &z)) {
+                return std::nullopt;
+            }
+        }
+        return Bruch{z};
+    }
+    case Art::Gegenzahl: {
+        const auto w = Wert(t.Links());
+        return w ? Rechnen(Rechenart::Differenz, Bruch{0}, *w) : std::nullopt;
+    }
+    case Art::Verknuepfung: {
+        const auto a = Wert(t.Links());
+        const auto b = Wert(t.Rechts());
+        return a && b ? Rechnen(t->rechenart, *a, *b) : std::nullopt;
+    }
+    }
+    return std::nullopt;
+}
+
+// Whether a op b has the value of b op a. Certain for sums and products and for parts without
+// variables; parts with variables take values where a swapped difference, quotient or power
+// changes its value.
 bool VertauschbarHier(Rechenart art, Teil a, Teil b) {
     if (art == Rechenart::Summe || art == Rechenart::Produkt) {
         return true;
     }
-    const auto x = Ganzzahl(a);
-    const auto y = Ganzzahl(b);
+    const auto x = Wert(a);
+    const auto y = Wert(b);
     if (!x || !y) {
         return false;
     }
-    const bool gleich = *x == *y;
-    switch (art) {
-    case Rechenart::Differenz:
-        return gleich;
-    case Rechenart::Quotient: // x : y = y : x for x = y or x = -y, x not 0
-        return x->second != "0" && x->second == y->second;
-    case Rechenart::Potenz: { // x ^ y = y ^ x for x = y, and {2, 4} and {-2, -4}
-        const auto paar = [&](std::string_view p, std::string_view q) {
-            return x->second == p && y->second == q;
-        };
-        return gleich || (x->first == y->first && (paar("2", "4") || paar("4", "2")));
-    }
-    default:
-        return false;
-    }
+    const auto hin = Rechnen(art, *x, *y);
+    const auto her = Rechnen(art, *y, *x);
+    return hin && her && *hin == *her;
 }
 
 std::string Vertauscht(Teil t, Teil p) {

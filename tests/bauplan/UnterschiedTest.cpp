@@ -202,6 +202,15 @@ TEST(Unterschied, NamesEverySwapWithItsEffectOnTheValue) {
         {"( -3 ) : 3", "3 : ( -3 )",
          "Im Quotienten stehen die beiden Teile vertauscht: „3 : ( -3 )“ hat zwar denselben Wert "
          "wie „( -3 ) : 3“, ist aber nicht derselbe Term."},
+        {"( 2 + 2 ) ^ 4", "4 ^ ( 2 + 2 )",
+         "In der Potenz stehen die beiden Teile vertauscht: „4 ^ ( 2 + 2 )“ hat zwar denselben "
+         "Wert wie „( 2 + 2 ) ^ 4“, ist aber nicht derselbe Term."},
+        {"( 5 - 5 ) - 0", "0 - ( 5 - 5 )",
+         "In der Differenz stehen die beiden Teile vertauscht: „0 - ( 5 - 5 )“ hat zwar denselben "
+         "Wert wie „( 5 - 5 ) - 0“, ist aber nicht derselbe Term."},
+        {"2 ^ 100", "100 ^ 2",
+         "In der Potenz stehen die beiden Teile vertauscht: „100 ^ 2“ hat einen anderen Wert als "
+         "„2 ^ 100“."},
         {"3 : 2", "2 : 3",
          "Im Quotienten stehen die beiden Teile vertauscht: „2 : 3“ hat einen anderen Wert als "
          "„3 : 2“."},
