@@ -19,36 +19,18 @@ namespace {
 
 using Art = Lesung::Art;
 
-std::string MitArtikel(Rechenart art) {
-    switch (art) {
-    case Rechenart::Summe:
-        return "eine Summe";
-    case Rechenart::Differenz:
-        return "eine Differenz";
-    case Rechenart::Produkt:
-        return "ein Produkt";
-    case Rechenart::Quotient:
-        return "ein Quotient";
-    case Rechenart::Potenz:
-        return "eine Potenz";
-    }
-    return {};
-}
-
-std::string InDer(Rechenart art) {
-    switch (art) {
-    case Rechenart::Summe:
-        return "In der Summe";
-    case Rechenart::Differenz:
-        return "In der Differenz";
-    case Rechenart::Produkt:
-        return "Im Produkt";
-    case Rechenart::Quotient:
-        return "Im Quotienten";
-    case Rechenart::Potenz:
-        return "In der Potenz";
-    }
-    return {};
+// How a sentence names an operation, in the order of Rechenart.
+struct Woerter {
+    std::string_view mitArtikel; // "eine Summe"
+    std::string_view darin;      // "In der Summe"
+};
+constexpr Woerter Namen[] = {
+    {"eine Summe", "In der Summe"},   {"eine Differenz", "In der Differenz"},
+    {"ein Produkt", "Im Produkt"},    {"ein Quotient", "Im Quotienten"},
+    {"eine Potenz", "In der Potenz"},
+};
+const Woerter& Worte(Rechenart art) {
+    return Namen[static_cast<std::size_t>(art)];
 }
 
 // The difference found, its places as views into the task's and the term's text.
@@ -210,7 +192,8 @@ std::string Vertauscht(Teil t, Teil p) {
         VertauschbarHier(art, t.Links(), t.Rechts())
             ? " hat zwar denselben Wert wie " + Zitat(t->text) + ", ist aber nicht derselbe Term."
             : " hat einen anderen Wert als " + Zitat(t->text) + ".";
-    return InDer(art) + " stehen die beiden Teile vertauscht: " + Zitat(p->text) + wert;
+    return std::string(Worte(art).darin) +
+           " stehen die beiden Teile vertauscht: " + Zitat(p->text) + wert;
 }
 
 using Strecke = std::pair<int, int>;
@@ -340,8 +323,9 @@ Befund Erste(Teil t, Teil p) {
     }
     if (verknuepft && art != p->rechenart) {
         return {Unterschiedsart::Rechenart, t->text, p->text,
-                "An dieser Stelle steht in der Aufgabe " + MitArtikel(art) + " " + Zitat(t->text) +
-                    ", in deinem Term " + MitArtikel(p->rechenart) + " " + Zitat(p->text) + "."};
+                "An dieser Stelle steht in der Aufgabe " + std::string(Worte(art).mitArtikel) +
+                    " " + Zitat(t->text) + ", in deinem Term " +
+                    std::string(Worte(p->rechenart).mitArtikel) + " " + Zitat(p->text) + "."};
     }
     if (verknuepft) {
         return Gleich(t.Links(), p.Links()) ? Erste(t.Rechts(), p.Rechts())
