@@ -348,6 +348,10 @@ struct Fund {
 
 // Where the term stands in the text, by any of the structures the planner finds for the text.
 std::optional<Fund> Fundstelle(std::string_view text, std::string_view term) {
+    // The planner's nodes of a long text cost milliseconds; most terms are not even in its text.
+    if (text.find(term) == std::string_view::npos) {
+        return std::nullopt;
+    }
     const auto gegliedert = bauplan::Gliederung::Aus(text);
     const auto* g = std::get_if<bauplan::Gliederung>(&gegliedert);
     if (g == nullptr) {
