@@ -10,7 +10,7 @@
 namespace quirlan {
 
 struct Ordnerinhalt {
-    std::vector<Eintrag> eintraege; // file by file, in the order of their paths
+    std::vector<Eintrag> eintraege; // file by file: a folder's files, then its folders, by name
     std::vector<std::string> hinweise;
     std::size_t dateien = 0;
     std::size_t protokolle = 0;

@@ -16,12 +16,14 @@ std::string_view OhneByteOrderMark(std::string_view text) {
     return text;
 }
 
-// A count or a line number: digits only, no sign.
+// A count or a line number: digits only, no sign, and few enough that the sums of a whole
+// folder stay far from overflowing.
 std::optional<long long> ZahlLesen(std::string_view text) {
+    constexpr std::size_t HoechstensStellen = 12;
     long long wert = 0;
     const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
-    if (text.empty() || text.front() < '0' || text.front() > '9' || fehler != std::errc{} ||
-        ende != text.data() + text.size()) {
+    if (text.empty() || text.size() > HoechstensStellen || text.front() < '0' ||
+        text.front() > '9' || fehler != std::errc{} || ende != text.data() + text.size()) {
         return std::nullopt;
     }
     return wert;
