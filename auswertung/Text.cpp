@@ -6,7 +6,11 @@ namespace quirlan {
 namespace {
 
 std::string ZweiStellen(long long zahl) {
-    return (zahl < 10 ? "0" : "") + std::to_string(zahl);
+    std::string text = std::to_string(zahl);
+    if (text.size() < 2) {
+        text.insert(0, 1, '0');
+    }
+    return text;
 }
 
 } // namespace
