@@ -12,7 +12,6 @@
 #include <optional>
 #include <ostream>
 #include <system_error>
-#include <tuple>
 
 namespace quirlan {
 namespace {
@@ -36,7 +35,7 @@ Tipps und Zeit. Protokolle verschiedener Aufgabenlisten stehen getrennt.
       --version     zeigt die Version
 
 Beispiele:
-  quirlan-auswertung /srv/schule/ergebnisse/7b
+  quirlan-auswertung ergebnisse/7b
   quirlan-auswertung --html 7b.html --csv 7b.csv ergebnisse/7b
 
 Rückgabewert: 0 fertig, 1 nichts auszuwerten, 2 falsche Angaben,
@@ -183,6 +182,20 @@ int AuswertungAusfuehren(const std::vector<std::string>& argumente, std::ostream
         }
     }
     Ordnerinhalt inhalt = OrdnerLesen(*auftrag->ordner, ausgaben);
+    if (!inhalt.geschuetzt.empty()) {
+        fehler << "quirlan-auswertung: " << Anzeigbar(Genannt(inhalt.geschuetzt.front()))
+               << " ist ein Protokoll im Ordner und wird nicht überschrieben: bitte die Ausgabe "
+                  "woanders speichern.\nHilfe: quirlan-auswertung --hilfe\n";
+        return FalscheAngaben;
+    }
+    if (const std::size_t doppelt = Zusammenfuehren(inhalt.eintraege); doppelt > 0) {
+        inhalt.hinweise.push_back(
+            doppelt == 1 ? "1 Zeile stand mehrmals im Ordner (etwa in einer zusammengeführten "
+                           "Datei) und zählt nur einmal."
+                         : std::to_string(doppelt) + " Zeilen standen mehrmals im Ordner (etwa in "
+                                                     "einer zusammengeführten Datei) und zählen "
+                                                     "nur einmal.");
+    }
     for (const std::string& hinweis : inhalt.hinweise) {
         fehler << "quirlan-auswertung: " << Anzeigbar(hinweis) << "\n";
     }
@@ -191,14 +204,6 @@ int AuswertungAusfuehren(const std::vector<std::string>& argumente, std::ostream
                << "\n";
         return NichtsAuszuwerten;
     }
-    // Grouped as the overview groups them, each pupil's tasks in the order played.
-    std::stable_sort(
-        inhalt.eintraege.begin(), inhalt.eintraege.end(), [](const Eintrag& x, const Eintrag& y) {
-            const auto schluessel = [](const Eintrag& e) {
-                return std::tie(e.Feld(Spalte::Liste), e.Feld(Spalte::Name), e.Feld(Spalte::Zeit));
-            };
-            return schluessel(x) < schluessel(y);
-        });
     const auto uebersicht = UebersichtBilden(inhalt.eintraege);
     TabelleSchreiben(uebersicht, aus);
     bool geschrieben = static_cast<bool>(aus.flush());

@@ -103,6 +103,9 @@ Ordnerinhalt OrdnerLesen(const fs::path& ordner, const std::vector<fs::path>& au
                                           " ist keine gewöhnliche Datei und wird übersprungen.");
             } else if (!Ausgelassen(pfad, auslassen)) {
                 DateiLesen(pfad, inhalt);
+            } else if (bool istProtokoll = false;
+                       ProtokollInhalt(pfad, istProtokoll) && istProtokoll) {
+                inhalt.geschuetzt.push_back(pfad);
             }
         }
         offen.insert(offen.end(), unterordner.rbegin(), unterordner.rend());

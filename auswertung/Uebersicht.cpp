@@ -73,6 +73,21 @@ bool Schwerer(const Aufgabenzeile& x, const Aufgabenzeile& y) {
 
 } // namespace
 
+std::size_t Zusammenfuehren(std::vector<Eintrag>& eintraege) {
+    const auto schluessel = [](const Eintrag& e) {
+        return std::tie(e.Feld(Spalte::Liste), e.Feld(Spalte::Name), e.Feld(Spalte::Zeit),
+                        e.felder);
+    };
+    std::sort(eintraege.begin(), eintraege.end(),
+              [&](const Eintrag& x, const Eintrag& y) { return schluessel(x) < schluessel(y); });
+    const auto doppelte =
+        std::unique(eintraege.begin(), eintraege.end(),
+                    [](const Eintrag& x, const Eintrag& y) { return x.felder == y.felder; });
+    const auto anzahl = static_cast<std::size_t>(eintraege.end() - doppelte);
+    eintraege.erase(doppelte, eintraege.end());
+    return anzahl;
+}
+
 std::vector<Listenuebersicht> UebersichtBilden(const std::vector<Eintrag>& eintraege) {
     std::map<std::string, Listenzaehlung> listen;
     for (const Eintrag& e : eintraege) {

@@ -2,6 +2,7 @@
 
 #include "Protokoll.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,11 @@ struct Listenuebersicht {
     std::vector<Schuelerzeile> schueler; // by name
     std::vector<Aufgabenzeile> aufgaben; // the hardest first; none for made-up tasks
 };
+
+// Sorts the rows by list, name and time, the order of the merged rows, and keeps one of rows
+// that are equal in every field: the same task, read twice (from a merged file or a copied
+// record). Returns how many were dropped.
+std::size_t Zusammenfuehren(std::vector<Eintrag>& eintraege);
 
 // The overview per list, the lists by name and the made-up tasks last. A pupil is a name; a
 // task of a list is its line and its text, so a list changed between lessons keeps its tasks

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quirlan {
@@ -106,22 +107,42 @@ TEST(AuswertungAusfuehren, EscapesWhatTheRecordsHold) {
         << html;
 }
 
-// The page and the merged rows that a run writes into the folder are not read again by the
-// next run, which gives the same overview.
-TEST(AuswertungAusfuehren, DoesNotCountItsOwnOutputs) {
+// The page a run writes into the folder is not read by the next run, and the merged rows it
+// left there count once, so the next run gives the same overview; an output never overwrites a
+// record in the folder, a pupil's or the merged rows of an earlier run: then nothing is written.
+TEST(AuswertungAusfuehren, KeepsItsOutputsApartFromTheRecords) {
     const Testordner ordner;
-    ordner.Datei("a.csv", Protokolldatei(Listenzeile("08:00:00", "Anna", "l.txt", "1", "ja")));
-    const std::vector<std::string> argumente = {ordner.Pfad().string(), "--csv",
-                                                (ordner.Pfad() / "alle.csv").string(), "--html",
-                                                (ordner.Pfad() / "seite.html").string()};
-    const Lauf erster = Ausfuehren(argumente);
-    const Lauf zweiter = Ausfuehren(argumente);
+    const fs::path anna =
+        ordner.Datei("a.csv", Protokolldatei(Listenzeile("08:00:00", "Anna", "l.txt", "1", "ja")));
+    const std::string o = ordner.Pfad().string();
+    const std::string seite = (ordner.Pfad() / "seite.html").string();
+    const std::string alle = (ordner.Pfad() / "alle.csv").string();
+
+    const Lauf erster = Ausfuehren({o, "--html", seite, "--csv", alle});
+    const Lauf zweiter = Ausfuehren({o, "--html", seite});
     EXPECT_EQ(erster.code, 0);
     EXPECT_EQ(zweiter.code, 0);
     EXPECT_EQ(zweiter.aus, erster.aus);
-    EXPECT_EQ(zweiter.fehler, "");
-    EXPECT_EQ(Lesen(ordner.Pfad() / "alle.csv"), Lesen(ordner.Pfad() / "a.csv"));
-    EXPECT_FALSE(fs::exists(ordner.Pfad() / "alle.csv.neu"));
+    EXPECT_EQ(zweiter.fehler, "quirlan-auswertung: 1 Zeile stand mehrmals im Ordner (etwa in "
+                              "einer zusammengeführten Datei) und zählt nur einmal.\n");
+    EXPECT_EQ(Lesen(alle), Lesen(anna));
+    EXPECT_FALSE(fs::exists(seite + ".neu"));
+
+    const std::string vorher = Lesen(anna);
+    for (const auto& [option, ziel] :
+         {std::pair{"--csv", alle}, std::pair{"--html", anna.string()}}) {
+        SCOPED_TRACE(ziel);
+        const Lauf lauf = Ausfuehren({o, option, ziel});
+        EXPECT_EQ(lauf.code, 2);
+        EXPECT_NE(lauf.fehler.find("„" + ziel +
+                                   "“ ist ein Protokoll im Ordner und wird nicht "
+                                   "überschrieben"),
+                  std::string::npos)
+            << lauf.fehler;
+        EXPECT_EQ(lauf.aus, "");
+    }
+    EXPECT_EQ(Lesen(anna), vorher);
+    EXPECT_EQ(Lesen(alle), vorher);
 }
 
 } // namespace

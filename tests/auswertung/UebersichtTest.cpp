@@ -94,5 +94,25 @@ TEST(UebersichtBilden, PutsTheHardestTaskFirst) {
     EXPECT_EQ(zeilen, (std::vector<long long>{5, 4, 2, 3, 1, 6}));
 }
 
+// Merging sorts by list, name and time and keeps one of rows equal in every field; rows that
+// differ in any field all stay.
+TEST(Zusammenfuehren, KeepsOneOfEqualRows) {
+    const std::string anna = Listenzeile("08:00:00", "Anna", "l.txt", "1", "ja");
+    std::vector<Eintrag> eintraege =
+        Eintraege(Listenzeile("09:00:00", "Anna", "l.txt", "1", "ja") + anna +
+                  Listenzeile("08:00:00", "Anna", "l.txt", "1", "ja", 1) + anna +
+                  Listenzeile("08:00:00", "Anna", "a.txt", "1", "ja") + anna +
+                  Listenzeile("07:00:00", "Ben", "a.txt", "1", "ja"));
+    EXPECT_EQ(Zusammenfuehren(eintraege), 2u);
+    std::vector<std::string> reihe;
+    for (const Eintrag& e : eintraege) {
+        reihe.push_back(e.Feld(Spalte::Liste) + " " + e.Feld(Spalte::Name) + " " +
+                        e.Feld(Spalte::Zeit).substr(11) + " " + e.Feld(Spalte::Tipps));
+    }
+    EXPECT_EQ(reihe, (std::vector<std::string>{"a.txt Anna 08:00:00 0", "a.txt Ben 07:00:00 0",
+                                               "l.txt Anna 08:00:00 0", "l.txt Anna 08:00:00 1",
+                                               "l.txt Anna 09:00:00 0"}));
+}
+
 } // namespace
 } // namespace quirlan
