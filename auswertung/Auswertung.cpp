@@ -156,6 +156,17 @@ std::string LeererOrdner(const fs::path& ordner, const Ordnerinhalt& inhalt) {
            "auszuwerten.";
 }
 
+// Standard output goes to a file or a pipe that may refuse it: a full disk must not pass for an
+// overview.
+bool Geschrieben(std::ostream& aus, std::ostream& fehler) {
+    if (aus.flush()) {
+        return true;
+    }
+    fehler << "quirlan-auswertung: Die Ausgabe ließ sich nicht schreiben (ist der Datenträger "
+              "voll?).\n";
+    return false;
+}
+
 } // namespace
 
 int AuswertungAusfuehren(const std::vector<std::string>& argumente, std::ostream& aus,
@@ -173,7 +184,7 @@ int AuswertungAusfuehren(const std::vector<std::string>& argumente, std::ostream
         } else {
             aus << "quirlan-auswertung " << Version << "\n";
         }
-        return aus.flush() ? 0 : Schreibfehler;
+        return Geschrieben(aus, fehler) ? 0 : Schreibfehler;
     }
     std::vector<fs::path> ausgaben;
     for (const auto& datei : {auftrag->html, auftrag->csv}) {
@@ -206,11 +217,7 @@ int AuswertungAusfuehren(const std::vector<std::string>& argumente, std::ostream
     }
     const auto uebersicht = UebersichtBilden(inhalt.eintraege);
     TabelleSchreiben(uebersicht, aus);
-    bool geschrieben = static_cast<bool>(aus.flush());
-    if (!geschrieben) {
-        fehler << "quirlan-auswertung: Die Tabelle ließ sich nicht schreiben (ist der "
-                  "Datenträger voll?).\n";
-    }
+    bool geschrieben = Geschrieben(aus, fehler);
     if (auftrag->html) {
         geschrieben &= DateiSchreiben(
             *auftrag->html,
