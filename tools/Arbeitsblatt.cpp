@@ -1,5 +1,6 @@
 #include "Arbeitsblatt.h"
 
+#include "auswertung/Text.h"
 #include "baum/BaumSvg.h"
 #include "bauplan/Bauplan.h"
 #include "game/AufgabeErzeugen.h"
@@ -264,32 +265,6 @@ void TextSchreiben(const std::vector<Abschnitt>& blatt, const Einstellungen& e, 
     }
 }
 
-std::string Html(std::string_view text) {
-    std::string html;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            html += "&amp;";
-            break;
-        case '<':
-            html += "&lt;";
-            break;
-        case '>':
-            html += "&gt;";
-            break;
-        case '"':
-            html += "&quot;";
-            break;
-        case '\'':
-            html += "&#39;";
-            break;
-        default:
-            html += c;
-        }
-    }
-    return html;
-}
-
 void HtmlSchreiben(const std::vector<Abschnitt>& blatt, const Einstellungen& e, std::uint32_t saat,
                    std::ostream& aus) {
     aus << R"(<!DOCTYPE html>
@@ -322,7 +297,8 @@ h2 { font-size: 1.1em; border-bottom: 1px solid #888; margin-top: 1.5em; }
         for (const Eintrag& eintrag : abschnitt.eintraege) {
             ++nummer;
             const std::string baum = BaumSvg(BaumAus(eintrag.aufgabe));
-            const std::string term = "<span class=\"term\">" + Html(eintrag.aufgabe) + "</span>\n";
+            const std::string term =
+                "<span class=\"term\">" + HtmlText(eintrag.aufgabe) + "</span>\n";
             aus << "<li class=\"aufgabe\">";
             if (e.baumAufgabe) {
                 aus << "Schreibe den Term zu diesem Baum:\n<div>" << baum << "</div>\n";
@@ -341,9 +317,9 @@ h2 { font-size: 1.1em; border-bottom: 1px solid #888; margin-top: 1.5em; }
                 aus << "<p>" << KeinPlan << "</p>\n";
             } else {
                 aus << "<div class=\"zusammenfassung\">Bauplan: "
-                    << Html(Zusammenfassung(*eintrag.plan)) << "</div>\n<ol class=\"plan\">\n";
+                    << HtmlText(Zusammenfassung(*eintrag.plan)) << "</div>\n<ol class=\"plan\">\n";
                 for (const Schritt& s : *eintrag.plan) {
-                    aus << "<li>" << Html(Bezeichnung(s)) << "</li>\n";
+                    aus << "<li>" << HtmlText(Bezeichnung(s)) << "</li>\n";
                 }
                 aus << "</ol>\n";
             }
