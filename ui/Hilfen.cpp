@@ -1,5 +1,6 @@
 #include "Hilfen.h"
 
+#include "Baumbereich.h"
 #include "Bausteine.h"
 #include "Markierung.h"
 #include "Quirlanu.h"
@@ -213,6 +214,7 @@ void Hilfen::Verglichen() {
     } else {
         f_.HinweisZeigen(
             QString::fromStdString(Unterschied(f_.Spiel.Aufgabe, f_.Stapel.Mem0.Text)));
+        f_.findChild<Baumbereich*>()->UnterschiedMarkieren();
     }
 }
 
@@ -229,6 +231,7 @@ void Hilfen::Menue(QWidget* bereich, const QPoint& stelle) {
     QAction* zeigen = menue.addAction(QStringLiteral("Zeig's mir (M)"));
     zeigen->setEnabled(ZeigenMoeglich());
     connect(zeigen, &QAction::triggered, this, &Hilfen::ZeigsMir);
+    f_.findChild<Baumbereich*>()->MenueErgaenzen(menue);
     menue.exec(bereich->mapToGlobal(stelle));
 }
 

@@ -1,5 +1,6 @@
 #include "Quirlanu.h"
 
+#include "Baumbereich.h"
 #include "Bilder.h"
 #include "Hilfen.h"
 #include "Schriftvorlauf.h"
@@ -37,6 +38,7 @@ TQuirlanF::TQuirlanF(std::unique_ptr<Zufallsquelle> zufall, QWidget* parent)
 
     Verbinden();
     new Hilfen(*this);
+    new Baumbereich(*this);
 
     // The window itself holds the keyboard focus at start, not its first control.
     setFocus();

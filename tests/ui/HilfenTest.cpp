@@ -42,26 +42,6 @@ void ZurZweitenAufgabe(Spielfenster& s) {
     s.Taste(Qt::Key_Return);
 }
 
-// A right click on the area opens its menu; the entry with this beginning is clicked.
-void Menue(QWidget* bereich, const QString& eintrag) {
-    bool gewaehlt = false;
-    QTimer::singleShot(0, [&] {
-        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menue != nullptr);
-        for (QAction* a : menue->actions()) {
-            if (a->text().startsWith(eintrag)) {
-                QVERIFY(a->isEnabled());
-                QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(a).center());
-                gewaehlt = true;
-            }
-        }
-    });
-    const QPoint stelle = bereich->rect().center();
-    QContextMenuEvent ereignis(QContextMenuEvent::Mouse, stelle, bereich->mapToGlobal(stelle));
-    QApplication::sendEvent(bereich, &ereignis);
-    QVERIFY(gewaehlt);
-}
-
 } // namespace
 
 class HilfenTest : public QObject {
