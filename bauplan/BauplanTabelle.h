@@ -6,6 +6,7 @@
 #include "Bauplan.h"
 #include "BauplanText.h"
 
+#include <memory>
 #include <optional>
 
 namespace quirlan::bauplan {
@@ -16,5 +17,25 @@ struct Tabellenergebnis {
 };
 
 [[nodiscard]] Tabellenergebnis GuenstigsterBau(const Gliederung& text);
+
+// The filled table of a text, asked node by node: how a part of the text is built on its own,
+// with one, two or three slots free (two terms, one or none waiting below it).
+class Bautabelle {
+public:
+    explicit Bautabelle(const Gliederung& text);
+    ~Bautabelle();
+    Bautabelle(const Bautabelle&) = delete;
+    Bautabelle& operator=(const Bautabelle&) = delete;
+
+    // The fewest exchanges for the node of [von, bis) with this mark number (BauplanRegeln), built
+    // with raum slots free; nullopt when it cannot be built so.
+    [[nodiscard]] std::optional<int> Tausche(int von, int bis, int marke, int raum) const;
+    // Appends such a cheapest build; only for a node Tausche answers.
+    void Bauen(int von, int bis, int marke, int raum, Bauplan& plan) const;
+
+private:
+    struct Daten;
+    std::unique_ptr<Daten> d_;
+};
 
 } // namespace quirlan::bauplan

@@ -84,6 +84,66 @@ TEST(WegZurAufgabe, StartsFromWhateverTheSlotsHold) {
     EXPECT_FALSE(WegZurAufgabe("a + ( b )", {}, false).has_value());
 }
 
+TermStapel Slots(const char* term, const char* speicher1, const char* speicher2) {
+    TermStapel stapel;
+    const auto slot = [](const char* text) {
+        const std::string t = text;
+        if (t.empty()) {
+            return Slot{};
+        }
+        // The mark of the outermost operation, as the core writes it.
+        return Nachspielen(*BauplanFinden(t)).Mem0;
+    };
+    stapel.Mem0 = slot(term);
+    stapel.Mem1 = slot(speicher1);
+    stapel.Mem2 = slot(speicher2);
+    stapel.Undo = {stapel.Mem0, stapel.Mem1, stapel.Mem2};
+    return stapel;
+}
+
+// "v0 - ( v1 - ( … - ( v23 - v24 ) ) )" with the given number of operations, from operand ab on.
+std::string Rechtsgeschachtelt(int operationen, int ab = 0) {
+    const auto v = [](int i) {
+        return "v" + std::to_string(i);
+    };
+    std::string text = v(operationen - 1) + " - " + v(operationen);
+    for (int i = operationen - 2; i >= ab; --i) {
+        text = v(i) + " - ( " + text + " )";
+    }
+    return text;
+}
+
+// From slots holding parts of the task the way is the cheapest: parts nested in other slots' parts
+// count once, and long texts are not given up for a build from the empty stack.
+TEST(WegZurAufgabe, IsTheCheapestFromPartsInAnySlots) {
+    struct Fall {
+        const char* name;
+        std::string aufgabe;
+        TermStapel stapel;
+        int tausche;
+        int aktionen;
+    };
+    const Fall faelle[] = {
+        {"an exchange brings the parts in order", "s - f : i : ( -b ) - 95 * q ^ ( -h )",
+         Slots("h", "s - f : i : ( -b )", "95 * q ^ ( -h )"), 1, 2},
+        {"a part inside another slot's part counts once", "-( ( -x ) - ( b + c ) * ( d + e ) )",
+         Slots("x", "", "( -x ) - ( b + c ) * ( d + e )"), 1, 2},
+        {"three quarters of a long chain built", Rechtsgeschachtelt(24),
+         Slots(Rechtsgeschachtelt(24, 6).c_str(), "", ""), 3, 15},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto weg = WegZurAufgabe(f.aufgabe, f.stapel, false);
+        ASSERT_TRUE(weg.has_value());
+        EXPECT_EQ(std::pair(weg->tausche, weg->aktionen), std::pair(f.tausche, f.aktionen));
+        TermStapel stapel = f.stapel;
+        for (const Schritt& s : weg->plan) {
+            Ausfuehren(stapel, s);
+        }
+        EXPECT_EQ(stapel.Mem0.Text, f.aufgabe);
+    }
+}
+
 // Some points, as a pupil past the first task has.
 constexpr int EinigePunkte = 1;
 
