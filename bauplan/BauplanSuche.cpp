@@ -3,7 +3,8 @@
 // a part that holds none of the used ones is built on its own by the table, with the room the
 // slots above the kept terms leave. So for each choice of the parts to use, a search over the
 // three slots runs with only these moves: negate or join towards a node that holds used parts,
-// exchange, or build afresh a node that is the other side of a join with such a node. Every
+// exchange, or build afresh a node that is the other side of a join with such a node and lies
+// next to a term the way keeps (what lies between is built first). Every
 // action but an exchange adds exactly one to the size of the kept terms, so the actions follow
 // from the parts used and the exchanges; the search orders by exchanges, then by the parts of
 // the text it pushes off the stack unused.
@@ -72,6 +73,13 @@ private:
     }
     bool Enthaelt(int a, int b) const {
         return knoten_[a].von <= knoten_[b].von && knoten_[b].bis <= knoten_[a].bis;
+    }
+    // Nothing but an operator and brackets between the two.
+    bool Angrenzend(int a, int b) const {
+        const Knoten& x = knoten_[a];
+        const Knoten& y = knoten_[b];
+        return (x.bis <= y.von && !z_.OperandZwischen(x.bis, y.von)) ||
+               (y.bis <= x.von && !z_.OperandZwischen(y.bis, x.von));
     }
     const Ableitung* Verbunden(int links, int rechts) const {
         for (int i = verbindungBeginn_[links]; i < verbindungBeginn_[links + 1]; ++i) {
@@ -291,6 +299,7 @@ std::optional<Fortsetzung> Wege::MitTeilen(const Slots& start) const {
         for (const Bau& b : baue) {
             // The slots the build needs are pushed off: they must hold nothing the way uses.
             bool moeglich = true;
+            bool angrenzend = teile.empty();
             int verdraengt = 0;
             for (int i = 0; i < 3; ++i) {
                 if (i >= 3 - b.raum) {
@@ -298,9 +307,10 @@ std::optional<Fortsetzung> Wege::MitTeilen(const Slots& start) const {
                     verdraengt += s[i] == Ungenutzt ? 1 : 0;
                 } else if (lebt(s[i])) {
                     moeglich = moeglich && Getrennt(b.knoten, s[i]);
+                    angrenzend = angrenzend || Angrenzend(b.knoten, s[i]);
                 }
             }
-            if (!moeglich) {
+            if (!moeglich || !angrenzend) {
                 continue;
             }
             const Slots t = b.raum == 1   ? Slots{b.knoten, s[0], s[1]}

@@ -241,5 +241,60 @@ TEST(WegZurAufgabe, FollowedStepByStepIsTheCheapestWay) {
     }
 }
 
+// A term of random shape with up to this many operations, negations included, as the core writes
+// it.
+Slot Zufallsterm(int operationen, SaatZufall& zufall) {
+    if (operationen == 0) {
+        return {std::string(1, static_cast<char>('a' + zufall.Zufall(4))), Marke::Leer};
+    }
+    TermStapel st;
+    if (zufall.Zufall(6) == 0) {
+        st.Mem0 = Zufallsterm(operationen - 1, zufall);
+        st.Gegenzahl();
+        return st.Mem0;
+    }
+    const int links = zufall.Zufall(operationen);
+    st.Mem1 = Zufallsterm(links, zufall);
+    st.Mem0 = Zufallsterm(operationen - 1 - links, zufall);
+    st.Verknuepfen(static_cast<Rechenart>(zufall.Zufall(5)));
+    return st.Mem0;
+}
+
+// From stacks part of the way along a cheapest build of terms of random shape (many need
+// exchanges), then moved on by a few random actions, undo among them, the way costs exactly what
+// a plain search finds.
+TEST(WegZurAufgabe, MatchesThePlainSearchFromBuiltParts) {
+    SaatZufall zufall(7);
+    int geprueft = 0;
+    while (geprueft < 150) {
+        const std::string aufgabe = Zufallsterm(2 + zufall.Zufall(4), zufall).Text;
+        const auto plan = BauplanFinden(aufgabe);
+        if (!plan || aufgabe.size() > 30) {
+            continue;
+        }
+        ++geprueft;
+        TermStapel stapel;
+        const int gebaut = zufall.Zufall(static_cast<int>(plan->size()));
+        for (int i = 0; i < gebaut; ++i) {
+            Ausfuehren(stapel, (*plan)[static_cast<std::size_t>(i)]);
+        }
+        TermStapel weiter = Zufallsstand(aufgabe, zufall);
+        if (zufall.Zufall(2) == 0) {
+            // A few more random actions on top of the built parts.
+            for (const Slot& s : {weiter.Mem2, weiter.Mem1, weiter.Mem0}) {
+                if (!s.IsEmpty()) {
+                    stapel.Uebernehmen(s.Text);
+                    stapel.Mem0 = s;
+                }
+            }
+        }
+        SCOPED_TRACE(aufgabe + " from [" + stapel.Mem0.Text + " | " + stapel.Mem1.Text + " | " +
+                     stapel.Mem2.Text + "]");
+        const auto weg = WegZurAufgabe(aufgabe, stapel, Widerrufbar(stapel));
+        ASSERT_TRUE(weg.has_value());
+        EXPECT_EQ(std::pair(weg->tausche, weg->aktionen), KostenDurchSuche(aufgabe, stapel));
+    }
+}
+
 } // namespace
 } // namespace quirlan
