@@ -135,7 +135,8 @@ std::optional<Fortsetzung> Wege::Ab(const std::array<Slot, 3>& slots) const {
     std::optional<Fortsetzung> beste;
     std::array<bool, 3> teil{};
     for (std::size_t i = 0; i < 3; ++i) {
-        teil[i] = lesarten[i].back() == Ungenutzt;
+        teil[i] = std::any_of(lesarten[i].begin(), lesarten[i].end(),
+                              [&](int k) { return k >= 0 && knoten_[k].groesse > 1; });
     }
     const auto kosten = [](const Fortsetzung& f) {
         return std::tuple{f.tausche, f.plan.size(), f.verdraengt};

@@ -13,8 +13,9 @@ namespace quirlan::bauplan {
 struct Fortsetzung {
     Bauplan plan;
     int tausche = 0;
-    int verdraengt = 0;         // slots holding a part of the text that the way pushes off unused
-    std::array<bool, 3> teil{}; // the slots that hold a part of the text
+    int verdraengt = 0; // slots holding a part of the text that the way pushes off unused
+    std::array<bool, 3>
+        teil{}; // the slots that hold a part of the text built by more than a take-over
 };
 
 // The way to finish the whole text from the slots given: with the fewest exchanges, then the

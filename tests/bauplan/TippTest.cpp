@@ -296,5 +296,77 @@ TEST(WegZurAufgabe, MatchesThePlainSearchFromBuiltParts) {
     }
 }
 
+// Among the cheapest ways the tip keeps the parts the pupil built; where every cheapest way
+// pushes one off, the way names its slot.
+TEST(WegZurAufgabe, NamesBuiltPartsThatEveryCheapestWayDrops) {
+    struct Fall {
+        const char* name;
+        const char* aufgabe;
+        TermStapel stapel;
+        std::vector<int> verdraengt;
+    };
+    const Fall faelle[] = {
+        {"the part is needed on the left, and keeping it costs an exchange",
+         "e - ( -m ) * 5",
+         Slots("x", "-b", "( -m ) * 5"),
+         {2}},
+        {"the part is used", "( -m ) * 5 + e", Slots("e", "( -m ) * 5", ""), {}},
+        {"an unused part stays where a push does not reach it",
+         "a * b + c",
+         Slots("b", "a", "( -m ) * 5"),
+         {}},
+        {"a single operand is no built part", "a + b", Slots("a", "x", "b"), {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto weg = WegZurAufgabe(f.aufgabe, f.stapel, false);
+        ASSERT_TRUE(weg.has_value());
+        EXPECT_EQ(weg->verdraengt, f.verdraengt);
+        EXPECT_EQ(std::pair(weg->tausche, weg->aktionen), KostenDurchSuche(f.aufgabe, f.stapel));
+    }
+}
+
+// The last action is named by what it did, with the terms it took, as undo would take it back.
+TEST(LetzteAktionVon, NamesWhatTheLastActionDid) {
+    struct Fall {
+        const char* name;
+        TermStapel stapel;
+        std::optional<LetzteAktion> letzte;
+    };
+    const auto nach = [](std::initializer_list<Schritt> schritte, auto&& dann) {
+        TermStapel stapel = Nach(schritte);
+        dann(stapel);
+        return stapel;
+    };
+    const Fall faelle[] = {
+        {"a join",
+         nach({Var("m"), Var("f")}, [](TermStapel& s) { s.Verknuepfen(Rechenart::Produkt); }),
+         LetzteAktion{Letzte::Verbunden, Rechenart::Produkt, {}, "m", "f"}},
+        {"a negation", nach({Var("m"), Var("f")}, [](TermStapel& s) { s.Gegenzahl(); }),
+         LetzteAktion{Letzte::Gegenzahl, {}, {}, "f", {}}},
+        {"an exchange",
+         nach({Var("m"), Var("f")}, [](TermStapel& s) { s.Tauschen(Paar::Mem0Mem1); }),
+         LetzteAktion{Letzte::Getauscht, {}, Paar::Mem0Mem1, {}, {}}},
+        {"a take-over that pushes a term off",
+         nach({Var("a"), Var("b"), Var("c")}, [](TermStapel& s) { s.Uebernehmen("d"); }),
+         LetzteAktion{Letzte::Uebernommen, {}, {}, "d", "a"}},
+        {"clearing", nach({Var("a")}, [](TermStapel& s) { s.Leeren(); }), LetzteAktion{}},
+        {"nothing since undo", nach({Var("a"), Var("b")}, [](TermStapel& s) { s.Zuruecknehmen(); }),
+         std::nullopt},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto letzte = LetzteAktionVon(f.stapel);
+        ASSERT_EQ(letzte.has_value(), f.letzte.has_value());
+        if (letzte) {
+            EXPECT_EQ(letzte->art, f.letzte->art);
+            EXPECT_EQ(letzte->rechenart, f.letzte->rechenart);
+            EXPECT_EQ(letzte->paar, f.letzte->paar);
+            EXPECT_EQ(letzte->links, f.letzte->links);
+            EXPECT_EQ(letzte->rechts, f.letzte->rechts);
+        }
+    }
+}
+
 } // namespace
 } // namespace quirlan
