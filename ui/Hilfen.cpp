@@ -198,8 +198,10 @@ QString Hilfen::TippBeiEingabe(const std::optional<Weg>& weg) {
     const bool variable = uebernahme->art == Aktion::VariableUebernehmen;
     const bool offenFuer = (variable ? f_.c.AktionsRB1 : f_.c.AktionsRB2)->isEnabled();
     if (!offenFuer) {
+        // The click that switches the field to the other kind of operand; one line fits.
         markierung_->Umrahmen(SteuerelementFuer(*uebernahme));
-        return QStringLiteral("Tipp: ") + Name(*uebernahme) + QLatin1Char('.');
+        return QStringLiteral("Tipp: ") +
+               QString::fromStdString(Fensterschritte(*uebernahme).front()) + QLatin1Char('.');
     }
     if (f_.c.EingabeE->text() == QString::fromStdString(uebernahme->operand)) {
         markierung_->Umrahmen(SteuerelementFuer(*uebernahme));
