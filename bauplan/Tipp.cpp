@@ -69,12 +69,23 @@ std::optional<Weg> WegZurAufgabe(std::string_view aufgabe, const TermStapel& sta
     }
     const auto gelesen = bauplan::Gliederung::Aus(aufgabe);
     const auto& g = std::get<bauplan::Gliederung>(gelesen); // it has a build, so it reads
-    bauplan::Zerlegung z(g);
-    z.Aufbauen();
-    const bauplan::Bautabelle tabelle(g);
+    // The nodes of the text and the table, made only when some slot may hold a part of it: slots
+    // without one only sink, and the build from the empty stack is the cheapest way from them.
+    std::optional<bauplan::Zerlegung> z;
+    std::optional<bauplan::Bautabelle> tabelle;
     std::optional<Weg> bester;
     const auto versuchen = [&](const std::array<Slot, 3>& slots, bool widerrufen) {
-        auto ab = bauplan::GuenstigsterBauAb(z, tabelle, slots);
+        if (std::none_of(slots.begin(), slots.end(), [&](const Slot& s) {
+                return !s.IsEmpty() && aufgabe.find(s.Text) != std::string_view::npos;
+            })) {
+            return;
+        }
+        if (!z) {
+            z.emplace(g);
+            z->Aufbauen();
+            tabelle.emplace(g);
+        }
+        auto ab = bauplan::GuenstigsterBauAb(*z, *tabelle, slots);
         if (!ab) {
             return;
         }
@@ -99,13 +110,14 @@ std::optional<Weg> WegZurAufgabe(std::string_view aufgabe, const TermStapel& sta
         }
     };
     versuchen({stapel.Mem0, stapel.Mem1, stapel.Mem2}, false);
-    if (widerrufbar) {
-        versuchen(stapel.Undo, true);
-    }
+    // The search, where it ran, weighed the build from the empty stack too.
     if (!bester) {
         bester = Weg{false, std::move(*vomLeeren), 0, 0, {}};
         bester->tausche = AnzahlTausche(bester->plan);
         bester->aktionen = static_cast<int>(bester->plan.size());
+    }
+    if (widerrufbar) {
+        versuchen(stapel.Undo, true);
     }
     return bester;
 }
