@@ -1,5 +1,5 @@
 // Tips in the real window: their words, the place they take beside the open input field, and
-// what they cost, on tasks given as a teacher's list.
+// what they cost.
 #include "Spielfenster.h"
 
 #include "ui/Markierung.h"
@@ -17,40 +17,21 @@ QString Z(const char* term) {
     return QString::fromStdString(quirlan::Zitat(term));
 }
 
-// A game on a list whose first task "a + b" is built and compared for points; then its next task.
-class Tippspiel {
+// A game whose first task "a + b" is built and compared for points; the next task comes from a
+// list.
+class Tippspiel : public Spielfenster {
 public:
-    explicit Tippspiel(const std::string& aufgabe) : c(fenster.Elemente()) {
-        fenster.AufgabenVorgeben({"a + b", aufgabe});
-        fenster.show();
-        fenster.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&fenster));
-        QTest::mouseClick(c.DokuM->viewport(), Qt::LeftButton); // closes the help
-        Variable("a");
-        Variable("b");
-        Taste(Qt::Key_S);
-        Taste(Qt::Key_T);
+    explicit Tippspiel(const std::string& aufgabe)
+        : Spielfenster(ziehung::Einfach(ziehung::Var('a'), ziehung::Summe, ziehung::Var('b'))) {
+        HilfeSchliessen();
+        Bauen(*quirlan::BauplanFinden("a + b"));
+        Taste(Qt::Key_Return);
+        fenster.AufgabenVorgeben({aufgabe});
         Taste(Qt::Key_Return);
         QCOMPARE(c.AufgabeL->text().toStdString(), aufgabe);
     }
 
-    void Taste(Qt::Key taste, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QTest::keyClick(fenster.windowHandle(), taste, mods);
-    }
-    void Tippen(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
-    void Variable(const QString& text) {
-        Taste(Qt::Key_V, Qt::AltModifier);
-        Tippen(text);
-        Taste(Qt::Key_Return);
-    }
-    void Zahl(const QString& text) {
-        Taste(Qt::Key_Z, Qt::AltModifier);
-        Tippen(text);
-        Taste(Qt::Key_Return);
-    }
-    void Aktion(int nummer) {
-        QTest::mouseClick(c.AktionsRB[static_cast<std::size_t>(nummer)], Qt::LeftButton);
-    }
+    void Aktion(int nummer) { Klick(c.AktionsRB[static_cast<std::size_t>(nummer)]); }
 
     [[nodiscard]] QWidget* Markiert(const QString& name = {}) const {
         for (const auto* m : fenster.findChildren<quirlan::Markierung*>()) {
@@ -63,10 +44,6 @@ public:
     [[nodiscard]] const QLabel* Hinweis() const {
         return fenster.findChild<QLabel*>(QStringLiteral("HinweisL"));
     }
-    [[nodiscard]] int Punkte() const { return c.PunkteL->text().toInt(); }
-
-    TQuirlanF fenster;
-    const quirlan::Steuerelemente& c;
 };
 
 } // namespace
