@@ -66,20 +66,15 @@ public:
     std::optional<Fortsetzung> Ab(const std::array<Slot, 3>& slots) const;
 
 private:
-    std::optional<Fortsetzung> MitTeilen(const Slots& start) const;
+    // grenze: the cost of the best way known; a way that costs more is not followed.
+    std::optional<Fortsetzung> MitTeilen(const Slots& start,
+                                         std::optional<std::pair<int, int>> grenze) const;
     bool Ganz(int k) const { return knoten_[k].von == 0 && knoten_[k].bis == z_.Laenge(); }
     bool Getrennt(int a, int b) const {
         return knoten_[a].bis <= knoten_[b].von || knoten_[b].bis <= knoten_[a].von;
     }
     bool Enthaelt(int a, int b) const {
         return knoten_[a].von <= knoten_[b].von && knoten_[b].bis <= knoten_[a].bis;
-    }
-    // Nothing but an operator and brackets between the two.
-    bool Angrenzend(int a, int b) const {
-        const Knoten& x = knoten_[a];
-        const Knoten& y = knoten_[b];
-        return (x.bis <= y.von && !z_.OperandZwischen(x.bis, y.von)) ||
-               (y.bis <= x.von && !z_.OperandZwischen(y.bis, x.von));
     }
     const Ableitung* Verbunden(int links, int rechts) const {
         for (int i = verbindungBeginn_[links]; i < verbindungBeginn_[links + 1]; ++i) {
@@ -131,6 +126,8 @@ std::optional<Fortsetzung> Wege::Ab(const std::array<Slot, 3>& slots) const {
             }
         }
         lesarten[i].push_back(lesarten[i].empty() ? Nichts : Ungenutzt);
+        // Unused first: the build from the empty stack is a bound for the other choices.
+        std::reverse(lesarten[i].begin(), lesarten[i].end());
     }
     std::optional<Fortsetzung> beste;
     std::array<bool, 3> teil{};
@@ -154,7 +151,11 @@ std::optional<Fortsetzung> Wege::Ab(const std::array<Slot, 3>& slots) const {
                 if (!getrennt) {
                     continue;
                 }
-                auto f = MitTeilen(s);
+                std::optional<std::pair<int, int>> grenze;
+                if (beste) {
+                    grenze = std::pair{beste->tausche, static_cast<int>(beste->plan.size())};
+                }
+                auto f = MitTeilen(s, grenze);
                 if (f && (!beste || kosten(*f) < kosten(*beste))) {
                     beste = std::move(f);
                 }
@@ -167,12 +168,16 @@ std::optional<Fortsetzung> Wege::Ab(const std::array<Slot, 3>& slots) const {
     return beste;
 }
 
-std::optional<Fortsetzung> Wege::MitTeilen(const Slots& start) const {
+std::optional<Fortsetzung> Wege::MitTeilen(const Slots& start,
+                                           std::optional<std::pair<int, int>> grenze) const {
     const int n = static_cast<int>(knoten_.size());
     std::vector<int> teile;
+    // The actions of a way that uses these parts: all but theirs, and one per exchange.
+    int ohneTausche = knoten_[z_.Erster(0, z_.Laenge())].groesse;
     for (const int k : start) {
         if (k >= 0) {
             teile.push_back(k);
+            ohneTausche -= knoten_[k].groesse;
         }
     }
     // The nodes built from used parts: each holds some and cuts through none.
@@ -228,6 +233,17 @@ std::optional<Fortsetzung> Wege::MitTeilen(const Slots& start) const {
             }
         }
     }
+    // The builds by where their node ends and where it begins, to find those next to a kept term.
+    const auto laenge = static_cast<std::size_t>(z_.Laenge()) + 1;
+    std::vector<std::vector<int>> endetBei(laenge);
+    std::vector<std::vector<int>> beginntBei(laenge);
+    for (std::size_t i = 0; i < baue.size(); ++i) {
+        const Knoten& kn = knoten_[baue[i].knoten];
+        endetBei[static_cast<std::size_t>(kn.bis)].push_back(static_cast<int>(i));
+        beginntBei[static_cast<std::size_t>(kn.von)].push_back(static_cast<int>(i));
+    }
+    std::vector<int> gesehen(baue.size(), -1);
+    std::vector<int> kandidaten;
 
     std::vector<Eintrag> eintraege;
     std::unordered_map<std::uint64_t, int> index;
@@ -271,6 +287,9 @@ std::optional<Fortsetzung> Wege::MitTeilen(const Slots& start) const {
             continue;
         }
         eintrag.fertig = true;
+        if (grenze && std::pair{eintrag.tausche, ohneTausche + eintrag.tausche} > *grenze) {
+            continue;
+        }
         const Slots s = eintrag.slots;
         const int hier = o.eintrag;
         if (lebt(s[0]) && Ganz(s[0])) {
@@ -297,21 +316,47 @@ std::optional<Fortsetzung> Wege::MitTeilen(const Slots& start) const {
                        {.tausche = 1, .aktionen = 1, .zug = Zugart::Tausch, .aktion = aktion});
             }
         }
-        for (const Bau& b : baue) {
-            // The slots the build needs are pushed off: they must hold nothing the way uses.
-            bool moeglich = true;
-            bool angrenzend = teile.empty();
-            int verdraengt = 0;
-            for (int i = 0; i < 3; ++i) {
-                if (i >= 3 - b.raum) {
-                    moeglich = moeglich && !lebt(s[i]);
-                    verdraengt += s[i] == Ungenutzt ? 1 : 0;
-                } else if (lebt(s[i])) {
-                    moeglich = moeglich && Getrennt(b.knoten, s[i]);
-                    angrenzend = angrenzend || Angrenzend(b.knoten, s[i]);
+        // The builds next to a kept term: nothing but an operator and brackets between.
+        kandidaten.clear();
+        const auto nehmen = [&](const std::vector<int>& liste) {
+            for (const int i : liste) {
+                if (gesehen[static_cast<std::size_t>(i)] != hier) {
+                    gesehen[static_cast<std::size_t>(i)] = hier;
+                    kandidaten.push_back(i);
                 }
             }
-            if (!moeglich || !angrenzend) {
+        };
+        if (teile.empty()) {
+            for (std::size_t i = 0; i < baue.size(); ++i) {
+                kandidaten.push_back(static_cast<int>(i));
+            }
+        }
+        for (const int k : s) {
+            if (!lebt(k)) {
+                continue;
+            }
+            const Knoten& kn = knoten_[k];
+            for (int p = kn.von; p >= 0 && !z_.OperandZwischen(p, kn.von); --p) {
+                nehmen(endetBei[static_cast<std::size_t>(p)]);
+            }
+            for (int p = kn.bis; p <= z_.Laenge() && !z_.OperandZwischen(kn.bis, p); ++p) {
+                nehmen(beginntBei[static_cast<std::size_t>(p)]);
+            }
+        }
+        for (const int i : kandidaten) {
+            const Bau& b = baue[static_cast<std::size_t>(i)];
+            // The slots the build needs are pushed off: they must hold nothing the way uses.
+            bool moeglich = true;
+            int verdraengt = 0;
+            for (int j = 0; j < 3; ++j) {
+                if (j >= 3 - b.raum) {
+                    moeglich = moeglich && !lebt(s[j]);
+                    verdraengt += s[j] == Ungenutzt ? 1 : 0;
+                } else if (lebt(s[j])) {
+                    moeglich = moeglich && Getrennt(b.knoten, s[j]);
+                }
+            }
+            if (!moeglich) {
                 continue;
             }
             const Slots t = b.raum == 1   ? Slots{b.knoten, s[0], s[1]}
