@@ -133,8 +133,9 @@ public:
         negationsRolle_ = klasse(regeln.gegenzahl);
     }
 
-    Tabellenergebnis Finden();
     void Fuellen();
+    // The cheapest build of the whole text, from the filled table.
+    Tabellenergebnis Ergebnis() const;
     // The node of the stretch with this mark number, or -1.
     int KnotenMit(int von, int bis, int marke) const {
         return (marken_[Strecke(von, bis)] >> marke & 1U) != 0 ? KnotenIndex(von, bis, marke) : -1;
@@ -541,8 +542,7 @@ void Tabelle::Fuellen() {
     });
 }
 
-Tabellenergebnis Tabelle::Finden() {
-    Fuellen();
+Tabellenergebnis Tabelle::Ergebnis() const {
     Tabellenergebnis ergebnis;
     const std::size_t ganz = Strecke(0, l_);
     int beste = -1;
@@ -748,10 +748,6 @@ void Tabelle::BisZumJoin(int k, bool bereit, Bauplan& plan) const {
 
 } // namespace
 
-Tabellenergebnis GuenstigsterBau(const Gliederung& text) {
-    return Tabelle(text).Finden();
-}
-
 struct Bautabelle::Daten {
     Tabelle tabelle;
 };
@@ -761,6 +757,10 @@ Bautabelle::Bautabelle(const Gliederung& text) : d_(std::make_unique<Daten>(Date
 }
 
 Bautabelle::~Bautabelle() = default;
+
+Tabellenergebnis Bautabelle::Ergebnis() const {
+    return d_->tabelle.Ergebnis();
+}
 
 std::optional<int> Bautabelle::Tausche(int von, int bis, int marke, int raum) const {
     const int k = d_->tabelle.KnotenMit(von, bis, marke);

@@ -63,16 +63,19 @@ std::optional<Weg> WegZurAufgabe(std::string_view aufgabe, const TermStapel& sta
     if (stapel.Mem0.Text == aufgabe) {
         return Weg{};
     }
-    auto vomLeeren = BauplanFinden(aufgabe);
-    if (!vomLeeren) {
+    if (aufgabe.size() > HoechstensZeichen) {
         return std::nullopt;
     }
     const auto gelesen = bauplan::Gliederung::Aus(aufgabe);
-    const auto& g = std::get<bauplan::Gliederung>(gelesen); // it has a build, so it reads
-    // The nodes of the text and the table, made only when some slot may hold a part of it: slots
-    // without one only sink, and the build from the empty stack is the cheapest way from them.
-    std::optional<bauplan::Zerlegung> z;
     std::optional<bauplan::Bautabelle> tabelle;
+    auto vomLeeren = bauplan::PlanenGelesen(aufgabe, gelesen, tabelle).plan;
+    if (!vomLeeren) {
+        return std::nullopt;
+    }
+    const auto& g = std::get<bauplan::Gliederung>(gelesen); // it has a build, so it reads
+    // The nodes of the text, made only when some slot may hold a part of it: slots without one
+    // only sink, and the build from the empty stack is the cheapest way from them.
+    std::optional<bauplan::Zerlegung> z;
     std::optional<Weg> bester;
     const auto versuchen = [&](const std::array<Slot, 3>& slots, bool widerrufen) {
         if (std::none_of(slots.begin(), slots.end(), [&](const Slot& s) {
@@ -83,7 +86,6 @@ std::optional<Weg> WegZurAufgabe(std::string_view aufgabe, const TermStapel& sta
         if (!z) {
             z.emplace(g);
             z->Aufbauen();
-            tabelle.emplace(g);
         }
         auto ab = bauplan::GuenstigsterBauAb(*z, *tabelle, slots);
         if (!ab) {
