@@ -129,8 +129,10 @@ void Hilfen::Tipp() {
         teilMarkierung_->Umrahmen(nullptr);
     }
     if (f_.c.EingabeE->isVisible()) {
-        f_.HinweisZeigen(TippBeiEingabe(weg));
-        tippZuSehen_ = true;
+        if (const QString text = TippBeiEingabe(weg); !text.isEmpty()) {
+            f_.HinweisZeigen(text);
+            tippZuSehen_ = true;
+        }
         return;
     }
     if (!weg) {
