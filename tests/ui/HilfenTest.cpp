@@ -4,6 +4,8 @@
 #include "ui/Hilfen.h"
 #include "ui/Markierung.h"
 
+#include "bauplan/Zitat.h"
+
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
@@ -106,13 +108,14 @@ void HilfenTest::tippWiderrufen() {
 }
 
 void HilfenTest::tippBeiOffenerEingabe() {
-    // A tip asked for while the input is open lies on the input's message; what the pupil does
-    // next takes it away, so that "Unzulässige Eingabe!" can be read.
+    // A tip asked for while the input is open names the operand to type; what the pupil does
+    // next takes it away.
     Spielfenster s(Einfach(Var('a'), Summe, Var('b')));
     s.HilfeSchliessen();
     s.Taste(Qt::Key_V, Qt::AltModifier);
     s.Taste(Qt::Key_H, Qt::AltModifier);
-    QVERIFY(Hinweis(s).startsWith("Tipp: Variable eintippen: a"));
+    QCOMPARE(Hinweis(s),
+             QString::fromStdString("Tipp: " + quirlan::Zitat("a") + " eintippen und übernehmen."));
     s.Tippen("1");
     s.Taste(Qt::Key_Return);
     QCOMPARE(s.c.EingabeMeldungL->text(), QStringLiteral("Unzulässige Eingabe!"));
