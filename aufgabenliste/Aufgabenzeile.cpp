@@ -92,9 +92,23 @@ Zeilenbefund Befinden(std::string_view zeile) {
     return {Art::Aufgabe, {}, std::nullopt, Tippfehler(zeile)};
 }
 
+// A line that no spelling fits into the task label is refused before the planner reads it: on a
+// long line the planner costs the most, and nothing it could say would make the line playable. A
+// line that cannot be respelled goes to the planner, which names what is wrong in it.
+bool InKeinerSchreibweiseSichtbar(std::string_view zeile) {
+    if (Zeichenzahl(zeile) > HoechstensZeichen || PasstInZeile(zeile)) {
+        return false;
+    }
+    const auto umgeschrieben = Umschreiben(zeile);
+    return umgeschrieben && !PasstInZeile(*umgeschrieben);
+}
+
 } // namespace
 
 Zeilenbefund ZeilePruefen(std::string_view zeile) {
+    if (InKeinerSchreibweiseSichtbar(zeile)) {
+        return Falsch(ZuBreit(zeile));
+    }
     Zeilenbefund befund = Befinden(zeile);
     if (befund.art == Art::Aufgabe && !PasstInZeile(zeile)) {
         // Written as the game writes it already: no other spelling is narrower.
