@@ -52,7 +52,7 @@ TEST_F(Protokoll, SpaltenEinerGespieltenAufgabe) {
     richtig.aktionen = 5;
     richtig.tausche = 1;
     richtig.widerrufe = 1;
-    Aufgabenstand falsch = Gespielt("( x - 3 ) * y", false, "( x - 3 ) + y");
+    Aufgabenstand falsch = Gespielt("( x - 3 ) * y", false, "( x - 4 ) * y");
     falsch.punkteVorher = 4;
     falsch.tipps = 2;
     falsch.loeschen = 1;
@@ -68,7 +68,7 @@ TEST_F(Protokoll, SpaltenEinerGespieltenAufgabe) {
          falsch,
          {"woche3.txt", 7},
          {"2026-12-15 13:05:12", "Ömer", "woche3.txt", "7", "1", "( x - 3 ) * y", "nein", "4", "0",
-          "0", "0", "5", "0", "2", "0", "1", "ja", "rechenart", "12"}},
+          "0", "0", "5", "0", "2", "0", "1", "ja", "operand", "12"}},
         {"=Max",
          offen,
          {"l.txt", 12},
