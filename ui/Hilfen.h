@@ -1,11 +1,13 @@
 #pragma once
 
 #include "bauplan/Bauplan.h"
+#include "game/Aufgabenzaehler.h"
 
 #include <QObject>
 #include <QTimer>
 
 #include <cstddef>
+#include <optional>
 
 class QPoint;
 class QWidget;
@@ -41,8 +43,8 @@ private:
     [[nodiscard]] QWidget* SteuerelementFuer(const Schritt& schritt) const;
     void Menue(QWidget* bereich, const QPoint& stelle);
 
-    // An action of the pupil's; schritt: one that counts as a step of the build.
-    void Gehandelt(bool schritt, bool tausch);
+    // An action of the pupil's; handlung: the one it counts as, if any.
+    void Gehandelt(std::optional<Handlung> handlung);
     void NeueAufgabe();
     void Verglichen();
     void Vorfuehren();
@@ -52,10 +54,6 @@ private:
     TQuirlanF& f_;
     Markierung* markierung_;
 
-    // The pupil's steps on the current task, for "Zeig's mir" after "ja!".
-    int aktionen_ = 0;
-    int tausche_ = 0;
-    bool richtig_ = false;
     bool tippZuSehen_ = false; // the note shows a tip, which goes when the pupil acts
 
     QTimer takt_;
