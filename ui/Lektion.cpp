@@ -72,6 +72,7 @@ void Lektion::Beginnen() {
     }
     if (name_.isEmpty()) {
         name_ = NamenDialog::Erfragen(&f_);
+        f_.activateWindow(); // the keys belong to the game again
         if (name_.isEmpty()) {
             hinweis_ = QStringLiteral("Ohne Namen wird nichts aufgezeichnet.");
             return;

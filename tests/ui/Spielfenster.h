@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <random>
 #include <vector>
@@ -76,10 +77,15 @@ inline std::vector<int> EinfachMitPunkten(const std::vector<int>& links, int op,
 // A started game in a real window, driven by keys and clicks as a pupil drives it.
 class Spielfenster {
 public:
-    explicit Spielfenster(const std::vector<int>& ziehungen = {}, unsigned saat = 1)
+    // vorbereiten sets the window up before it is first shown, as the command line does.
+    explicit Spielfenster(const std::vector<int>& ziehungen = {}, unsigned saat = 1,
+                          const std::function<void(TQuirlanF&)>& vorbereiten = {})
         : zufall_(new FesteZiehungen(saat)),
           fenster(std::unique_ptr<quirlan::Zufallsquelle>(zufall_)), c(fenster.Elemente()) {
         zufall_->Vorgeben(ziehungen);
+        if (vorbereiten) {
+            vorbereiten(fenster);
+        }
         fenster.show();
         fenster.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&fenster));

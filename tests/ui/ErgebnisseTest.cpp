@@ -1,0 +1,240 @@
+// A lesson in the real window: the pupil's record, a list's progress and summary, a start level.
+#include "Spielfenster.h"
+
+#include "protokoll/Zeile.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace ziehung;
+
+// The record's rows, each split into its columns, after checking the byte-order mark, the header
+// and that every line ends with CR LF.
+std::vector<QStringList> Zeilen(const QString& ordner) {
+    const QStringList dateien = QDir(ordner).entryList({QStringLiteral("*.csv")}, QDir::Files);
+    if (dateien.size() != 1) {
+        qWarning() << "records in the folder:" << dateien;
+        return {};
+    }
+    QFile datei(ordner + '/' + dateien.front());
+    if (!datei.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QByteArray inhalt = datei.readAll();
+    const QByteArray kopf = "\xEF\xBB\xBF" + QByteArray(quirlan::Kopfzeile.data()) + "\r\n";
+    if (!inhalt.startsWith(kopf) || !inhalt.endsWith("\r\n")) {
+        qWarning() << "not a whole record:" << inhalt;
+        return {};
+    }
+    std::vector<QStringList> zeilen;
+    for (const QByteArray& zeile : inhalt.mid(kopf.size()).chopped(2).split('\n')) {
+        if (!zeile.isEmpty()) {
+            zeilen.push_back(
+                QString::fromUtf8(zeile).chopped(zeile.endsWith('\r') ? 1 : 0).split(';'));
+        }
+    }
+    return zeilen;
+}
+
+QString Hinweis(const Spielfenster& s) {
+    const auto* l = s.fenster.findChild<QLabel*>(QStringLiteral("HinweisL"));
+    return l != nullptr && l->isVisible() ? l->text() : QString();
+}
+
+// The columns that follow from the play itself, without the time.
+QStringList Gespielt(const QStringList& zeile) {
+    return zeile.mid(1, zeile.size() - 3);
+}
+
+} // namespace
+
+class ErgebnisseTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void listeMitAufzeichnung();
+    void ordnerNichtBeschreibbar();
+    void ordnerAusEinstellungUndName();
+    void startLevel();
+    void zeigsMirZaehltBisZumVergleich();
+};
+
+void ErgebnisseTest::initTestCase() {
+    // Settings go to a folder of the test's own, never to the user's or the system's.
+    static QTemporaryDir konfiguration;
+    QVERIFY(konfiguration.isValid());
+    qputenv("XDG_CONFIG_HOME", konfiguration.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_DIRS", konfiguration.path().toLocal8Bit());
+    QCoreApplication::setOrganizationName(QStringLiteral("Quirlan"));
+    QCoreApplication::setApplicationName(QStringLiteral("quirlan"));
+}
+
+void ErgebnisseTest::listeMitAufzeichnung() {
+    // A list played with a results folder: the title shows the progress, each task's row is on
+    // disk as soon as the next task begins or the last is compared, with the play's figures; then
+    // the summary stands in the help's place and closes with its button.
+    QTemporaryDir ordner;
+    const std::vector<std::string> aufgaben{"a + b", "( x - 3 ) * y", "k + 5"};
+    Spielfenster s({}, 1, [&](TQuirlanF& f) {
+        f.ListeVorgeben(aufgaben, {2, 5, 9}, "lehrer/woche3.txt");
+        f.ErgebnisseAufzeichnen(ordner.path(), QStringLiteral("Lena"));
+    });
+    s.HilfeSchliessen();
+    QCOMPARE(s.fenster.windowTitle(), QStringLiteral("Quirlan – Aufgabe 1 von 3"));
+
+    // A tip, then the build.
+    s.Taste(Qt::Key_H);
+    s.Bauen(*quirlan::BauplanFinden("a + b"));
+    s.Taste(Qt::Key_Return);
+    const int nachErster = s.Punkte();
+    s.Taste(Qt::Key_Return);
+    QCOMPARE(s.fenster.windowTitle(), QStringLiteral("Quirlan – Aufgabe 2 von 3"));
+    QCOMPARE(Zeilen(ordner.path()).size(), 1u);
+
+    // A take-over undone, a clear, a comparison of nothing, and the replay after it.
+    s.Variable("x");
+    s.Klick(s.c.AktionsRB11);
+    s.Klick(s.c.ClearBB);
+    s.Klick(s.c.CheckBB);
+    QCOMPARE(s.c.SignalL->text(), QStringLiteral("nein!"));
+    const int nachZweiter = s.Punkte();
+    s.Taste(Qt::Key_M);
+    QTest::mouseClick(s.c.TermeP, Qt::LeftButton);
+    s.Taste(Qt::Key_Return);
+    QCOMPARE(s.fenster.windowTitle(), QStringLiteral("Quirlan – Aufgabe 3 von 3"));
+
+    s.Bauen(*quirlan::BauplanFinden("k + 5"));
+    s.Taste(Qt::Key_Return);
+    const std::vector<QStringList> zeilen = Zeilen(ordner.path());
+    QCOMPARE(zeilen.size(), 3u);
+    const QString p1 = QString::number(nachErster);
+    const QString p2 = QString::number(nachZweiter);
+    const QString p3 = QString::number(s.Punkte());
+    const std::vector<QStringList> erwartet{
+        {"Lena", "woche3.txt", "2", "1", "a + b", "ja", "0", p1, "3", "0", "3", "0", "1", "0", "0",
+         "nein"},
+        {"Lena", "woche3.txt", "5", "1", "( x - 3 ) * y", "nein", p1, p2, "3", "0", "5", "0", "0",
+         "1", "1", "ja"},
+        {"Lena", "woche3.txt", "9", "1", "k + 5", "ja", p2, p3, "3", "0", "3", "0", "0", "0", "0",
+         "nein"},
+    };
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        QCOMPARE(zeilen[i].size(), 19);
+        QCOMPARE(Gespielt(zeilen[i]), erwartet[i]);
+        QCOMPARE(zeilen[i][17].isEmpty(), i != 1); // the kind of mistake, after "nein!" only
+        QVERIFY(zeilen[i][18].toInt() < 60);
+        QCOMPARE(zeilen[i][0].size(), 19); // "2026-12-15 13:05:12"
+    }
+
+    auto* zusammenfassung = s.fenster.findChild<QWidget*>(QStringLiteral("ZusammenfassungP"));
+    QVERIFY(zusammenfassung != nullptr && zusammenfassung->isVisible());
+    QCOMPARE(zusammenfassung->geometry(), s.c.DokuP->geometry());
+    const QString text =
+        zusammenfassung->findChild<QTextBrowser*>(QStringLiteral("ZusammenfassungM"))
+            ->toPlainText();
+    QVERIFY2(text.contains(QStringLiteral("( x - 3 ) * y")) &&
+                 text.contains(QStringLiteral("2 von 3")) &&
+                 text.contains(QStringLiteral("Punkte jetzt: ") + p3),
+             qPrintable(text));
+    QVERIFY(zusammenfassung->findChild<QWidget*>(QStringLiteral("DruckenB"))->isVisible());
+    s.Klick(zusammenfassung->findChild<QWidget*>(QStringLiteral("SchliessenB")));
+    QTRY_VERIFY(s.fenster.findChild<QWidget*>(QStringLiteral("ZusammenfassungP")) == nullptr);
+    QCOMPARE(Hinweis(s), QStringLiteral("Das war die letzte Aufgabe der Liste."));
+}
+
+void ErgebnisseTest::ordnerNichtBeschreibbar() {
+    // A folder that cannot take a record is named in the input area before the pupil plays, and
+    // the game plays as always without writing.
+    QTemporaryDir ordner;
+    const QString fehlt = ordner.path() + QStringLiteral("/fehlt");
+    Spielfenster s(Einfach(Var('a'), Summe, Var('b')), 1,
+                   [&](TQuirlanF& f) { f.ErgebnisseAufzeichnen(fehlt, QStringLiteral("Lena")); });
+    QVERIFY2(Hinweis(s).startsWith(QStringLiteral("Ohne Aufzeichnung: ")), qPrintable(Hinweis(s)));
+    s.HilfeSchliessen();
+    s.Bauen(*quirlan::BauplanFinden("a + b"));
+    s.Taste(Qt::Key_Return);
+    QCOMPARE(s.c.SignalL->text(), QStringLiteral("ja!"));
+    QVERIFY(!QDir(fehlt).exists());
+}
+
+void ErgebnisseTest::ordnerAusEinstellungUndName() {
+    // The folder comes from the setting; the name is asked for before the first task, an empty
+    // one refused; the task in play gets its row when the program ends.
+    QTemporaryDir ordner;
+    QSettings().setValue(QStringLiteral("Ergebnisse/Ordner"), ordner.path());
+    bool gefragt = false;
+    QTimer warten; // for the dialog, which opens when the window first becomes active
+    connect(&warten, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            return;
+        }
+        warten.stop();
+        QTest::keyClick(dialog, Qt::Key_Return);
+        QVERIFY(dialog->isVisible());
+        QTest::keyClicks(dialog->focusWidget(), QStringLiteral(" Mia "));
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        gefragt = !dialog->isVisible();
+    });
+    warten.start(10);
+    {
+        Spielfenster s(Einfach(Var('a'), Summe, Var('b')));
+        QVERIFY(gefragt);
+        s.HilfeSchliessen();
+        s.Variable("a");
+    }
+    QSettings().remove(QStringLiteral("Ergebnisse"));
+    const QStringList dateien = QDir(ordner.path()).entryList(QDir::Files);
+    QCOMPARE(dateien.size(), 1);
+    QVERIFY(dateien.front().startsWith(QStringLiteral("Mia_")));
+    const std::vector<QStringList> zeilen = Zeilen(ordner.path());
+    QCOMPARE(zeilen.size(), 1u);
+    QCOMPARE(Gespielt(zeilen[0]), (QStringList{"Mia", "zufällig", "", "1", "a + b", "offen", "0",
+                                               "0", "1", "0", "3", "0", "0", "0", "0", "nein"}));
+}
+
+void ErgebnisseTest::startLevel() {
+    // A start level brings the points it needs and a task of its size from the first task on.
+    Spielfenster s({1, 1}, 1, [](TQuirlanF& f) { f.LevelVorgeben(3); });
+    QCOMPARE(s.c.LevelL->text(), QStringLiteral("3"));
+    QCOMPARE(s.Punkte(), 42);
+    // One draw of two plus the level: four operations.
+    const QString aufgabe = s.c.AufgabeL->text();
+    QCOMPARE(aufgabe.count(QRegularExpression(QStringLiteral(" [-+*:^] "))), 4);
+}
+
+void ErgebnisseTest::zeigsMirZaehltBisZumVergleich() {
+    // The replay's note compares the build of the compared term: steps after the verdict do not
+    // count.
+    Spielfenster s(Einfach(Var('a'), Summe, Var('b')));
+    s.HilfeSchliessen();
+    s.Bauen(*quirlan::BauplanFinden("a + b"));
+    s.Taste(Qt::Key_Return);
+    QCOMPARE(s.c.SignalL->text(), QStringLiteral("ja!"));
+    s.Klick(s.c.DokuB);
+    s.Klick(s.c.DokuB); // the help closed again frees the input
+    s.Klick(s.c.VarB);
+    QTest::keyClicks(s.c.EingabeE, QStringLiteral("c"));
+    s.Klick(s.c.AktionsRB1);
+    QCOMPARE(s.Stapel(), (QStringList{"c", "a + b", ""}));
+    s.Taste(Qt::Key_M);
+    QTest::mouseClick(s.c.TermeP, Qt::LeftButton);
+    QCOMPARE(Hinweis(s),
+             QStringLiteral("So geht es: 3 Schritte, ohne Tausch. Kürzer geht es nicht – prima!"));
+}
+
+QTEST_MAIN(ErgebnisseTest)
+#include "ErgebnisseTest.moc"
