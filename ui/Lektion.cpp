@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QSysInfo>
+#include <QTimer>
 
 #include <chrono>
 #include <iostream>
@@ -153,8 +154,10 @@ void Lektion::AufgabeBeenden() {
         datei_.Anhaengen(CsvZeile(Spalten(stand, name_.toStdString(), herkunft_)));
     if (!fehler.empty()) {
         std::cerr << "quirlan: " << fehler << '\n';
-        f_.HinweisZeigen(QStringLiteral("Die Ergebnisse werden nicht mehr aufgezeichnet: ") +
-                         QString::fromStdString(fehler));
+        // After the new task's own steps, which clear the input area's notes.
+        const QString hinweis = QStringLiteral("Die Ergebnisse werden nicht mehr aufgezeichnet: ") +
+                                QString::fromStdString(fehler);
+        QTimer::singleShot(0, &f_, [this, hinweis] { f_.HinweisZeigen(hinweis); });
     }
 }
 

@@ -13,7 +13,9 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include <csignal>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -22,6 +24,11 @@ using namespace ziehung;
 
 // The record's rows, each split into its columns, after checking the byte-order mark, the header
 // and that every line ends with CR LF.
+std::vector<int> Und(std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 std::vector<QStringList> Zeilen(const QString& ordner) {
     const QStringList dateien = QDir(ordner).entryList({QStringLiteral("*.csv")}, QDir::Files);
     if (dateien.size() != 1) {
@@ -39,11 +46,15 @@ std::vector<QStringList> Zeilen(const QString& ordner) {
         return {};
     }
     std::vector<QStringList> zeilen;
-    for (const QByteArray& zeile : inhalt.mid(kopf.size()).chopped(2).split('\n')) {
-        if (!zeile.isEmpty()) {
-            zeilen.push_back(
-                QString::fromUtf8(zeile).chopped(zeile.endsWith('\r') ? 1 : 0).split(';'));
+    for (const QByteArray& zeile : inhalt.mid(kopf.size()).split('\n')) {
+        if (zeile.isEmpty()) {
+            continue; // after the last line end
         }
+        if (!zeile.endsWith('\r')) {
+            qWarning() << "a line without CR LF:" << zeile;
+            return {};
+        }
+        zeilen.push_back(QString::fromUtf8(zeile.chopped(1)).split(';'));
     }
     return zeilen;
 }
@@ -67,6 +78,7 @@ private slots:
     void initTestCase();
     void listeMitAufzeichnung();
     void ordnerNichtBeschreibbar();
+    void plattenPlatzAus();
     void ordnerAusEinstellungUndName();
     void startLevel();
     void zeigsMirZaehltBisZumVergleich();
@@ -168,6 +180,36 @@ void ErgebnisseTest::ordnerNichtBeschreibbar() {
     s.Taste(Qt::Key_Return);
     QCOMPARE(s.c.SignalL->text(), QStringLiteral("ja!"));
     QVERIFY(!QDir(fehlt).exists());
+}
+
+void ErgebnisseTest::plattenPlatzAus() {
+    // A row the system refuses (here a file size limit, as a full disk does) gives a note in the
+    // window, and the game goes on.
+    QTemporaryDir ordner;
+    Spielfenster s(
+        Und(Einfach(Var('a'), Summe, Var('b')), EinfachMitPunkten(Var('c'), Summe, Var('d'))), 1,
+        [&](TQuirlanF& f) { f.ErgebnisseAufzeichnen(ordner.path(), QStringLiteral("Lena")); });
+    s.HilfeSchliessen();
+    s.Bauen(*quirlan::BauplanFinden("a + b"));
+    s.Taste(Qt::Key_Return);
+
+    rlimit alt{};
+    getrlimit(RLIMIT_FSIZE, &alt);
+    const auto alterFang = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit grenze = alt;
+    grenze.rlim_cur = 10; // less than the header already written
+    setrlimit(RLIMIT_FSIZE, &grenze);
+    s.Taste(Qt::Key_Return);
+    setrlimit(RLIMIT_FSIZE, &alt);
+    std::signal(SIGXFSZ, alterFang);
+
+    QCOMPARE(s.c.AufgabeL->text(), QStringLiteral("c + d"));
+    QTRY_VERIFY(
+        Hinweis(s).startsWith(QStringLiteral("Die Ergebnisse werden nicht mehr aufgezeichnet")));
+    s.Bauen(*quirlan::BauplanFinden("c + d"));
+    s.Taste(Qt::Key_Return);
+    QCOMPARE(s.c.SignalL->text(), QStringLiteral("ja!"));
+    QCOMPARE(Zeilen(ordner.path()).size(), 0u);
 }
 
 void ErgebnisseTest::ordnerAusEinstellungUndName() {
