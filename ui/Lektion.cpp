@@ -165,6 +165,7 @@ bool Lektion::ListeOeffnen() {
     const QString datei =
         QFileDialog::getOpenFileName(&f_, QStringLiteral("Aufgabenliste öffnen"), QString(),
                                      QStringLiteral("Aufgabenlisten (*.txt);;Alle Dateien (*)"));
+    f_.activateWindow();
     if (datei.isEmpty()) {
         return false;
     }

@@ -3,11 +3,14 @@
 
 #include "protokoll/Zeile.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -59,6 +62,17 @@ std::vector<QStringList> Zeilen(const QString& ordner) {
     return zeilen;
 }
 
+// Runs schritt on the modal dialog once it is open.
+void ImDialog(QTimer& warten, const std::function<void(QWidget*)>& schritt) {
+    QObject::connect(&warten, &QTimer::timeout, [&warten, schritt] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            warten.stop();
+            schritt(dialog);
+        }
+    });
+    warten.start(10);
+}
+
 QString Hinweis(const Spielfenster& s) {
     const auto* l = s.fenster.findChild<QLabel*>(QStringLiteral("HinweisL"));
     return l != nullptr && l->isVisible() ? l->text() : QString();
@@ -81,6 +95,8 @@ private slots:
     void plattenPlatzAus();
     void ordnerAusEinstellungUndName();
     void startLevel();
+    void listeOeffnen_data();
+    void listeOeffnen();
     void zeigsMirZaehltBisZumVergleich();
 };
 
@@ -256,6 +272,61 @@ void ErgebnisseTest::startLevel() {
     // One draw of two plus the level: four operations.
     const QString aufgabe = s.c.AufgabeL->text();
     QCOMPARE(aufgabe.count(QRegularExpression(QStringLiteral(" [-+*:^] "))), 4);
+}
+
+void ErgebnisseTest::listeOeffnen_data() {
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<bool>("spielbar");
+    QTest::newRow("a list") << QByteArray("# Woche 3\nx * y\nk + 5\n") << true;
+    QTest::newRow("a bad list") << QByteArray("x * y\n( a +\n") << false;
+}
+
+void ErgebnisseTest::listeOeffnen() {
+    // The context menu opens a list in a file dialog: a good one plays from its first task with
+    // its progress in the title, a bad one is named and the game goes on as it was.
+    QFETCH(QByteArray, inhalt);
+    QFETCH(bool, spielbar);
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("woche3.txt"));
+    QFile liste(datei);
+    QVERIFY(liste.open(QIODevice::WriteOnly));
+    liste.write(inhalt);
+    liste.close();
+
+    Spielfenster s(Einfach(Var('a'), Summe, Var('b')));
+    s.HilfeSchliessen();
+    QTimer menueWarten;
+    QTimer dialogWarten;
+    ImDialog(dialogWarten, [&](QWidget* dialog) {
+        auto* dateiwahl = qobject_cast<QFileDialog*>(dialog);
+        QVERIFY(dateiwahl != nullptr);
+        dateiwahl->selectFile(datei); // Qt's own dialog, chosen the way its tests do
+        static_cast<QDialog*>(dateiwahl)->accept();
+    });
+    QTimer::singleShot(0, [&] {
+        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menue != nullptr);
+        QAction* eintrag = menue->actions().last();
+        QCOMPARE(eintrag->text(), QStringLiteral("Aufgabenliste öffnen …"));
+        QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(eintrag).center());
+    });
+    const QPoint stelle = s.c.TermeP->rect().center();
+    QContextMenuEvent ereignis(QContextMenuEvent::Mouse, stelle, s.c.TermeP->mapToGlobal(stelle));
+    QApplication::sendEvent(s.c.TermeP, &ereignis);
+    QTRY_VERIFY(!dialogWarten.isActive());
+
+    if (spielbar) {
+        QCOMPARE(s.c.AufgabeL->text(), QStringLiteral("x * y"));
+        QCOMPARE(s.fenster.windowTitle(), QStringLiteral("Quirlan – Aufgabe 1 von 2"));
+        QVERIFY(s.c.VarB->isEnabled() && s.c.CheckBB->isEnabled());
+    } else {
+        QCOMPARE(s.c.AufgabeL->text(), QStringLiteral("a + b"));
+        QCOMPARE(s.fenster.windowTitle(), QStringLiteral("Quirlan"));
+        QVERIFY(Hinweis(s).contains(QStringLiteral("woche3.txt")));
+    }
+    s.Bauen(*quirlan::BauplanFinden(s.c.AufgabeL->text().toStdString()));
+    s.Taste(Qt::Key_Return);
+    QCOMPARE(s.c.SignalL->text(), QStringLiteral("ja!"));
 }
 
 void ErgebnisseTest::zeigsMirZaehltBisZumVergleich() {
