@@ -19,7 +19,7 @@ enum class Handlung {
 
 // The facts of one task, from its start to its end.
 struct Aufgabenstand {
-    std::string aufgabe;
+    std::string aufgabe{};
     int level = 1;
     int punkteVorher = 0;
     int punkteNachher = 0;
@@ -29,11 +29,13 @@ struct Aufgabenstand {
     int widerrufe = 0;
     int loeschen = 0;
     int tipps = 0;
-    bool vorgefuehrt = false;    // "Zeig's mir" ran
-    std::optional<bool> richtig; // the verdict; nullopt while not compared
-    std::string term;            // the compared term
-    Uhrzeit beginn;
-    Uhrzeit ende;
+    bool vorgefuehrt = false;      // "Zeig's mir" ran
+    std::optional<bool> richtig{}; // the verdict; nullopt while not compared
+    std::string term{};            // the compared term
+    Uhrzeit beginn{};
+    Uhrzeit ende{};
+
+    bool operator==(const Aufgabenstand&) const = default;
 };
 
 // Counts each task's facts once, for every reader: the replay's closing note, the pupil's record

@@ -1,6 +1,6 @@
 #include "Protokolldatei.h"
 
-#include "Zeile.h"
+#include "auswertung/Protokoll.h"
 
 #include <cerrno>
 #include <cstring>
@@ -67,7 +67,7 @@ std::string Protokolldatei::Anlegen(const std::string& ordner, const std::string
         return "Die Ergebnisdatei „" + pfad_ + "“ kann nicht angelegt werden (" + Grund(errno) +
                ").";
     }
-    std::string kopf = "\xEF\xBB\xBF";
+    std::string kopf(ByteOrderMark);
     kopf += Kopfzeile;
     kopf += "\r\n";
     std::string fehler = Anhaengen(kopf);

@@ -1,5 +1,6 @@
 #include "Zeile.h"
 
+#include "auswertung/Protokoll.h"
 #include "bauplan/Bauplan.h"
 #include "bauplan/Unterschied.h"
 
@@ -11,25 +12,6 @@ namespace {
 
 std::string Zahl(long long n) {
     return std::to_string(n);
-}
-
-std::string CsvFeld(std::string_view text) {
-    std::string feld;
-    if (!text.empty() && std::string_view("=+-@\t").find(text.front()) != std::string_view::npos) {
-        feld = "'";
-    }
-    feld += text;
-    if (feld.find_first_of(";\"\r\n") == std::string::npos) {
-        return feld;
-    }
-    std::string zitat = "\"";
-    for (const char zeichen : feld) {
-        zitat += zeichen;
-        if (zeichen == '"') {
-            zitat += '"';
-        }
-    }
-    return zitat + '"';
 }
 
 } // namespace
@@ -57,7 +39,7 @@ std::vector<std::string> Spalten(const Aufgabenstand& stand, std::string_view na
     return {
         ZeitText(stand.ende),
         std::string(name),
-        herkunft.liste.empty() ? "zufällig" : herkunft.liste,
+        herkunft.liste.empty() ? std::string(Zufaellig) : herkunft.liste,
         herkunft.zeile ? Zahl(static_cast<long long>(*herkunft.zeile)) : "",
         Zahl(stand.level),
         stand.aufgabe,
@@ -77,17 +59,6 @@ std::vector<std::string> Spalten(const Aufgabenstand& stand, std::string_view na
         fehlerart,
         Zahl(std::max<long long>(sekunden, 0)),
     };
-}
-
-std::string CsvZeile(const std::vector<std::string>& felder) {
-    std::string zeile;
-    for (std::size_t i = 0; i < felder.size(); ++i) {
-        if (i > 0) {
-            zeile += ';';
-        }
-        zeile += CsvFeld(felder[i]);
-    }
-    return zeile + "\r\n";
 }
 
 } // namespace quirlan

@@ -1,5 +1,6 @@
 #include "Arbeitsblatt.h"
 
+#include "auswertung/Text.h"
 #include "bauplan/Bauplan.h"
 #include "game/AufgabeErzeugen.h"
 #include "game/Zufall.h"
@@ -253,32 +254,6 @@ void TextSchreiben(const std::vector<Abschnitt>& blatt, const Einstellungen& e, 
     }
 }
 
-std::string Html(std::string_view text) {
-    std::string html;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            html += "&amp;";
-            break;
-        case '<':
-            html += "&lt;";
-            break;
-        case '>':
-            html += "&gt;";
-            break;
-        case '"':
-            html += "&quot;";
-            break;
-        case '\'':
-            html += "&#39;";
-            break;
-        default:
-            html += c;
-        }
-    }
-    return html;
-}
-
 void HtmlSchreiben(const std::vector<Abschnitt>& blatt, const Einstellungen& e, std::uint32_t saat,
                    std::ostream& aus) {
     aus << R"(<!DOCTYPE html>
@@ -308,7 +283,7 @@ h2 { font-size: 1.1em; border-bottom: 1px solid #888; margin-top: 1.5em; }
         aus << "<h2>Level " << abschnitt.level << "</h2>\n<ol start=\"" << nummer << "\">\n";
         for (const Eintrag& eintrag : abschnitt.eintraege) {
             ++nummer;
-            aus << "<li class=\"aufgabe\"><span class=\"term\">" << Html(eintrag.aufgabe)
+            aus << "<li class=\"aufgabe\"><span class=\"term\">" << HtmlText(eintrag.aufgabe)
                 << "</span>\n";
             if (!e.plan) {
                 aus << "<div class=\"platz\"></div>\n";
@@ -316,9 +291,9 @@ h2 { font-size: 1.1em; border-bottom: 1px solid #888; margin-top: 1.5em; }
                 aus << "<p>" << KeinPlan << "</p>\n";
             } else {
                 aus << "<div class=\"zusammenfassung\">Bauplan: "
-                    << Html(Zusammenfassung(*eintrag.plan)) << "</div>\n<ol class=\"plan\">\n";
+                    << HtmlText(Zusammenfassung(*eintrag.plan)) << "</div>\n<ol class=\"plan\">\n";
                 for (const Schritt& s : *eintrag.plan) {
-                    aus << "<li>" << Html(Bezeichnung(s)) << "</li>\n";
+                    aus << "<li>" << HtmlText(Bezeichnung(s)) << "</li>\n";
                 }
                 aus << "</ol>\n";
             }

@@ -6,6 +6,7 @@
 
 #include "aufgabenliste/Antwort.h"
 #include "aufgabenliste/Aufgabenliste.h"
+#include "auswertung/Csv.h"
 #include "game/Startlevel.h"
 #include "protokoll/Dateiname.h"
 
@@ -186,7 +187,7 @@ bool Lektion::ListeOeffnen() {
         return false;
     }
     delete zusammenfassung_;
-    f_.ListeVorgeben(std::move(liste.aufgaben), {}, pfad);
+    f_.ListeVorgeben(std::move(liste.aufgaben), std::move(liste.zeilen), pfad);
     f_.AufgabeBBClick();
     return true;
 }

@@ -27,20 +27,23 @@ TEST(Aufgabenzaehler, ZaehltBisZumVergleich) {
     z.Vorgefuehrt();
     z.Beenden(27, Start + 42s);
 
-    const quirlan::Aufgabenstand& s = z.Stand();
-    EXPECT_EQ(s.aufgabe, "a + b");
-    EXPECT_EQ(s.level, 2);
-    EXPECT_EQ(s.punkteVorher, 30);
-    EXPECT_EQ(s.punkteNachher, 27);
-    EXPECT_EQ(s.aktionen, 6);
-    EXPECT_EQ(s.tausche, 2);
-    EXPECT_EQ(s.widerrufe, 1);
-    EXPECT_EQ(s.loeschen, 1);
-    EXPECT_EQ(s.tipps, 1);
-    EXPECT_TRUE(s.vorgefuehrt);
-    EXPECT_EQ(s.richtig, false);
-    EXPECT_EQ(s.term, "b + a");
-    EXPECT_EQ(s.ende - s.beginn, 42s);
+    const quirlan::Aufgabenstand erwartet{
+        .aufgabe = "a + b",
+        .level = 2,
+        .punkteVorher = 30,
+        .punkteNachher = 27,
+        .aktionen = 6,
+        .tausche = 2,
+        .widerrufe = 1,
+        .loeschen = 1,
+        .tipps = 1,
+        .vorgefuehrt = true,
+        .richtig = false,
+        .term = "b + a",
+        .beginn = Start,
+        .ende = Start + 42s,
+    };
+    EXPECT_EQ(z.Stand(), erwartet);
 }
 
 TEST(Aufgabenzaehler, NeueAufgabeBeginntBeiNull) {
@@ -53,15 +56,15 @@ TEST(Aufgabenzaehler, NeueAufgabeBeginntBeiNull) {
     z.Vergleichen("x", true);
     z.Beginnen("y * 2", 1, 2, Start + 5s);
 
-    const quirlan::Aufgabenstand& s = z.Stand();
     EXPECT_TRUE(z.Begonnen());
-    EXPECT_EQ(s.aktionen, 0);
-    EXPECT_EQ(s.tipps, 0);
-    EXPECT_FALSE(s.richtig.has_value());
-    EXPECT_FALSE(s.vorgefuehrt);
-    EXPECT_EQ(s.punkteVorher, 2);
-    EXPECT_EQ(s.punkteNachher, 2);
-    EXPECT_EQ(s.beginn, Start + 5s);
+    const quirlan::Aufgabenstand erwartet{
+        .aufgabe = "y * 2",
+        .punkteVorher = 2,
+        .punkteNachher = 2,
+        .beginn = Start + 5s,
+        .ende = Start + 5s,
+    };
+    EXPECT_EQ(z.Stand(), erwartet);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "protokoll/Protokolldatei.h"
-#include "protokoll/Zeile.h"
+
+#include "auswertung/Protokoll.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,8 @@ protected:
     std::string ordner;
 };
 
-const std::string Kopf = "\xEF\xBB\xBF" + std::string(quirlan::Kopfzeile) + "\r\n";
+const std::string Kopf =
+    std::string(quirlan::ByteOrderMark) + std::string(quirlan::Kopfzeile) + "\r\n";
 
 TEST_F(Datei, KopfUndZeilen) {
     // A new record starts with the byte-order mark and the header; rows follow in their order.

@@ -1,6 +1,8 @@
 #include "protokoll/Dateiname.h"
 #include "protokoll/Zeile.h"
 
+#include "auswertung/Csv.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -105,9 +107,9 @@ TEST_F(Protokoll, CsvFelder) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.feld);
-        EXPECT_EQ(quirlan::CsvZeile({f.feld}), std::string(f.csv) + "\r\n");
+        EXPECT_EQ(quirlan::CsvZeile(std::vector<std::string>{f.feld}), std::string(f.csv) + "\r\n");
     }
-    EXPECT_EQ(quirlan::CsvZeile({"a", "", "b;c", "7"}), "a;;\"b;c\";7\r\n");
+    EXPECT_EQ(quirlan::CsvZeile(std::vector<std::string>{"a", "", "b;c", "7"}), "a;;\"b;c\";7\r\n");
 }
 
 TEST_F(Protokoll, SichereNamen) {

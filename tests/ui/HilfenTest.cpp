@@ -213,9 +213,11 @@ void HilfenTest::erklaerungNachNein() {
     s.Taste(Qt::Key_S);
     s.Taste(Qt::Key_T);
     QCOMPARE(s.c.SignalL->text(), QStringLiteral("nein!"));
-    QCOMPARE(Hinweis(s), QString::fromStdString(
-                             "In der Summe stehen die beiden Teile vertauscht: „b + a“ hat zwar "
-                             "denselben Wert wie „a + b“, ist aber nicht derselbe Term."));
+    QCOMPARE(Hinweis(s),
+             QString::fromStdString(
+                 "In der Summe stehen die beiden Teile vertauscht: „b\u00A0+\u00A0a“ hat "
+                 "zwar denselben Wert wie „a\u00A0+\u00A0b“, ist aber nicht derselbe "
+                 "Term."));
     s.Taste(Qt::Key_Return);
     QCOMPARE(s.c.AufgabeL->text(), QStringLiteral("a + 5"));
     QCOMPARE(Hinweis(s), QString());
