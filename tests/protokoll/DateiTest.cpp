@@ -1,6 +1,8 @@
 #include "protokoll/Protokolldatei.h"
 
+#include "auswertung/Csv.h"
 #include "auswertung/Protokoll.h"
+#include "protokoll/Zeile.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -46,6 +49,32 @@ TEST_F(Datei, KopfUndZeilen) {
     EXPECT_EQ(p.Anhaengen("3;4\r\n"), "");
     EXPECT_EQ(Inhalt("a.csv"), Kopf + "1;2\r\n3;4\r\n");
     EXPECT_EQ(p.Pfad(), ordner + "/a.csv");
+}
+
+TEST_F(Datei, DieUebersichtLiestZurueck) {
+    // The overview reads back each row as written, a formula's guard removed again.
+    quirlan::Aufgabenstand stand;
+    stand.aufgabe = "-( a + b )";
+    stand.richtig = true;
+    stand.term = stand.aufgabe;
+    const std::vector<std::vector<std::string>> zeilen{
+        quirlan::Spalten(stand, "=Max; \"der Große\"", {"woche3.txt", 4}),
+        quirlan::Spalten({}, "Lena", {}),
+    };
+    quirlan::Protokolldatei p;
+    ASSERT_EQ(p.Anlegen(ordner, "a.csv"), "");
+    for (const auto& zeile : zeilen) {
+        ASSERT_EQ(p.Anhaengen(quirlan::CsvZeile(zeile)), "");
+    }
+
+    const quirlan::Protokoll gelesen = quirlan::ProtokollLesen(Inhalt("a.csv"));
+    EXPECT_TRUE(gelesen.istProtokoll);
+    EXPECT_TRUE(gelesen.hinweise.empty());
+    ASSERT_EQ(gelesen.eintraege.size(), zeilen.size());
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const auto& felder = gelesen.eintraege[i].felder;
+        EXPECT_EQ(std::vector<std::string>(felder.begin(), felder.end()), zeilen[i]);
+    }
 }
 
 TEST_F(Datei, NieUeberschreibenNieEinemLinkFolgen) {
