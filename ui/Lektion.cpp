@@ -51,7 +51,6 @@ Lektion::~Lektion() {
 void Lektion::Aufzeichnen(const QString& ordner, const QString& name) {
     ordner_ = ordner;
     name_ = name.trimmed();
-    aufzeichnen_ = true;
 }
 
 void Lektion::ListeMerken(std::vector<std::size_t> zeilen, const std::string& datei) {
@@ -61,7 +60,7 @@ void Lektion::ListeMerken(std::vector<std::size_t> zeilen, const std::string& da
 }
 
 void Lektion::Beginnen() {
-    if (!aufzeichnen_) {
+    if (ordner_.isEmpty()) {
         ordner_ = QSettings().value(QStringLiteral("Ergebnisse/Ordner")).toString();
     }
     if (ordner_.isEmpty()) {

@@ -50,7 +50,6 @@ private:
     TQuirlanF& f_;
     QString ordner_;
     QString name_;
-    bool aufzeichnen_ = false; // asked for by the call; else the setting decides
     Protokolldatei datei_;
     QString hinweis_; // for the input area once the first task is set
 

@@ -47,8 +47,8 @@ public:
     void ListeVorgeben(std::vector<std::string> aufgaben, std::vector<std::size_t> zeilen,
                        const std::string& datei);
     // Writes a row per task into a new file in this folder; an empty name is asked for before the
-    // first task. Without this call the folder comes from the setting "Ergebnisse/Ordner", and
-    // without either nothing is written. Before the window is first shown.
+    // first task. An empty folder (or no call) takes the setting "Ergebnisse/Ordner"; without
+    // either nothing is written. Before the window is first shown.
     void ErgebnisseAufzeichnen(const QString& ordner, const QString& name);
     // Generated tasks start at this level (1 to 5) with the points it needs. Before the window
     // is first shown.
