@@ -1,6 +1,8 @@
 // Where the tasks come from: the generator, or a teacher's list, played in its order.
 #include "Quirlanu.h"
 
+#include "Lektion.h"
+
 #include "game/AufgabeErzeugen.h"
 
 #include <QLabel>
@@ -13,12 +15,25 @@ void TQuirlanF::AufgabenVorgeben(std::vector<std::string> aufgaben) {
     liste_ = std::move(aufgaben);
     naechste_ = 0;
     // After the comparison's own steps: a list that is done offers no new task.
-    connect(c.CheckBB, &QPushButton::clicked, this, &TQuirlanF::NachVergleich);
+    connect(c.CheckBB, &QPushButton::clicked, this, &TQuirlanF::NachVergleich,
+            Qt::UniqueConnection);
+}
+
+void TQuirlanF::ListeVorgeben(std::vector<std::string> aufgaben, std::vector<std::size_t> zeilen,
+                              const std::string& datei) {
+    AufgabenVorgeben(std::move(aufgaben));
+    lektion_->ListeMerken(std::move(zeilen), datei);
+}
+
+void TQuirlanF::LevelVorgeben(int level) {
+    lektion_->LevelMerken(level);
 }
 
 void TQuirlanF::AufgabeStellen() {
+    lektion_->VorAufgabe();
     if (liste_.empty()) {
         quirlan::AufgabeErzeugen(Spiel, Stapel, *zufall_);
+        lektion_->AufgabeGestellt(std::nullopt);
         return;
     }
     // As the generator leaves things: the task set, the slots emptied for nothing. Past the end
@@ -27,12 +42,17 @@ void TQuirlanF::AufgabeStellen() {
     Spiel.Aufgabe = liste_[i];
     naechste_ = i + 1;
     Stapel.Leeren();
+    lektion_->AufgabeGestellt(i);
 }
 
 // Once the list's last task is compared, "neue Aufgabe" has nothing to give: it stays off and the
 // points stay in view; a won game shows its end panel as always.
 void TQuirlanF::NachVergleich() {
-    if (naechste_ < liste_.size() || Spiel.Gewonnen()) {
+    if (naechste_ < liste_.size()) {
+        return;
+    }
+    lektion_->ListeFertig(Spiel.Gewonnen());
+    if (Spiel.Gewonnen()) {
         return;
     }
     c.AufgabeBB->setDefault(false);

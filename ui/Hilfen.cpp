@@ -2,6 +2,7 @@
 
 #include "Baumbereich.h"
 #include "Bausteine.h"
+#include "Lektion.h"
 #include "Markierung.h"
 #include "Quirlanu.h"
 #include "TastenRegel.h"
@@ -48,22 +49,26 @@ Hilfen::Hilfen(TQuirlanF& fenster)
     const auto uebernommen = [this] {
         return f_.c.EingabeE->isHidden();
     };
+    const auto schritt = [uebernommen] {
+        return uebernommen() ? std::optional(Handlung::Schritt) : std::nullopt;
+    };
     for (std::size_t i = 0; i < c.AktionsRB.size(); ++i) {
         const bool uebernahme = i == 1 || i == 2;
-        const bool tausch = i >= 8 && i <= 10;
+        const Handlung handlung = i >= 8 && i <= 10 ? Handlung::Tausch
+                                  : i == 11         ? Handlung::Widerruf
+                                                    : Handlung::Schritt;
         connect(c.AktionsRB[i], &QRadioButton::toggled, this,
-                [this, uebernahme, tausch, uebernommen](bool an) {
+                [this, uebernahme, handlung, schritt](bool an) {
                     if (an) {
-                        Gehandelt(!uebernahme || uebernommen(), tausch);
+                        Gehandelt(uebernahme ? schritt() : handlung);
                     }
                 });
     }
     for (QPushButton* knopf : {c.VarB, c.ZahlB}) {
-        connect(knopf, &QPushButton::clicked, this,
-                [this, uebernommen] { Gehandelt(uebernommen(), false); });
+        connect(knopf, &QPushButton::clicked, this, [this, schritt] { Gehandelt(schritt()); });
     }
-    connect(c.ClearBB, &QPushButton::clicked, this, [this] { Gehandelt(true, false); });
-    connect(c.DokuB, &QPushButton::clicked, this, [this] { Gehandelt(false, false); });
+    connect(c.ClearBB, &QPushButton::clicked, this, [this] { Gehandelt(Handlung::Loeschen); });
+    connect(c.DokuB, &QPushButton::clicked, this, [this] { Gehandelt(std::nullopt); });
     connect(c.AufgabeBB, &QPushButton::clicked, this, &Hilfen::NeueAufgabe);
     connect(c.CheckBB, &QPushButton::clicked, this, &Hilfen::Verglichen);
 
@@ -119,9 +124,10 @@ void Hilfen::Tipp() {
     if (!TippMoeglich()) {
         return;
     }
-    // The same tip again, with nothing changed since, is not paid twice.
+    // The same tip again, with nothing changed since, is neither paid nor counted twice.
     if (const QString stand = TippStand(); stand != bezahlterTipp_) {
         f_.Spiel.Abzug(AbzugZurueck);
+        f_.Zaehler.TippGegeben();
         f_.StandZeigen();
         bezahlterTipp_ = stand;
     }
@@ -226,6 +232,7 @@ void Hilfen::ZeigsMir() {
     }
     vorfuehrung_ = std::move(*plan);
     naechsterSchritt_ = 0;
+    f_.Zaehler.Vorgefuehrt();
     f_.Stapel = {};
     f_.StapelZeigen();
     f_.HinweisZeigen(QStringLiteral("Zeig's mir: So wird die Aufgabe gebaut."));
@@ -255,15 +262,17 @@ void Hilfen::Vorfuehrungsende() {
     QString text = QStringLiteral("So geht es: ") +
                    Schritte(static_cast<int>(vorfuehrung_.size()), AnzahlTausche(vorfuehrung_)) +
                    QLatin1Char('.');
-    if (richtig_) {
+    const Aufgabenstand& gebaut = f_.Zaehler.Stand();
+    if (gebaut.richtig == true) {
         const int tausche = AnzahlTausche(vorfuehrung_);
         const int aktionen = static_cast<int>(vorfuehrung_.size());
-        if (tausche_ > tausche) {
+        if (gebaut.tausche > tausche) {
             text += QStringLiteral(" Es geht auch mit ") +
-                    Anzahl(tausche_ - tausche, "Tausch", "Tauschen") + QStringLiteral(" weniger.");
-        } else if (aktionen_ > aktionen) {
+                    Anzahl(gebaut.tausche - tausche, "Tausch", "Tauschen") +
+                    QStringLiteral(" weniger.");
+        } else if (gebaut.aktionen > aktionen) {
             text += QStringLiteral(" Es geht auch mit ") +
-                    Anzahl(aktionen_ - aktionen, "Schritt", "Schritten") +
+                    Anzahl(gebaut.aktionen - aktionen, "Schritt", "Schritten") +
                     QStringLiteral(" weniger.");
         } else {
             text += QStringLiteral(" Kürzer geht es nicht – prima!");
@@ -272,28 +281,26 @@ void Hilfen::Vorfuehrungsende() {
     f_.HinweisZeigen(text);
 }
 
-void Hilfen::Gehandelt(bool schritt, bool tausch) {
+void Hilfen::Gehandelt(std::optional<Handlung> handlung) {
     if (tippZuSehen_) {
         f_.HinweisVerbergen(); // also uncovers the input's message, which a tip may lie on
     }
     Aufheben();
-    if (schritt) {
-        ++aktionen_;
-        tausche_ += tausch ? 1 : 0;
+    if (handlung) {
+        f_.Zaehler.Handeln(*handlung);
     }
 }
 
 void Hilfen::NeueAufgabe() {
     Aufheben();
     f_.HinweisVerbergen();
-    aktionen_ = 0;
-    tausche_ = 0;
 }
 
 void Hilfen::Verglichen() {
     Aufheben();
-    richtig_ = f_.Stapel.Mem0.Text == f_.Spiel.Aufgabe;
-    if (richtig_) {
+    const bool richtig = f_.Stapel.Mem0.Text == f_.Spiel.Aufgabe;
+    f_.Zaehler.Vergleichen(f_.Stapel.Mem0.Text, richtig);
+    if (richtig) {
         f_.HinweisVerbergen();
     } else {
         f_.HinweisZeigen(
@@ -319,6 +326,13 @@ void Hilfen::Menue(QWidget* bereich, const QPoint& stelle) {
     QAction* zeigen = menue.addAction(QStringLiteral("Zeig's mir (M)"));
     zeigen->setEnabled(ZeigenMoeglich());
     connect(zeigen, &QAction::triggered, this, &Hilfen::ZeigsMir);
+    QAction* liste = menue.addAction(QStringLiteral("Aufgabenliste öffnen …"));
+    liste->setEnabled(f_.c.DokuP->isHidden() && f_.c.ExitP->isHidden() && !takt_.isActive());
+    connect(liste, &QAction::triggered, this, [this] {
+        if (f_.lektion_->ListeOeffnen()) {
+            NeueAufgabe();
+        }
+    });
     f_.findChild<Baumbereich*>()->MenueErgaenzen(menue);
     menue.exec(bereich->mapToGlobal(stelle));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "bauplan/Tipp.h"
+#include "bauplan/Bauplan.h"
+#include "game/Aufgabenzaehler.h"
 
 #include <QObject>
 #include <QTimer>
@@ -46,8 +48,8 @@ private:
     [[nodiscard]] QString TippStand() const;
     void Menue(QWidget* bereich, const QPoint& stelle);
 
-    // An action of the pupil's; schritt: one that counts as a step of the build.
-    void Gehandelt(bool schritt, bool tausch);
+    // An action of the pupil's; handlung: the one it counts as, if any.
+    void Gehandelt(std::optional<Handlung> handlung);
     void NeueAufgabe();
     void Verglichen();
     void Vorfuehren();
@@ -59,10 +61,6 @@ private:
     Markierung* teilMarkierung_ = nullptr; // the slot whose built part the tip's way drops
     QString bezahlterTipp_;                // the stand the last tip was paid for
 
-    // The pupil's steps on the current task, for "Zeig's mir" after "ja!".
-    int aktionen_ = 0;
-    int tausche_ = 0;
-    bool richtig_ = false;
     bool tippZuSehen_ = false; // the note shows a tip, which goes when the pupil acts
 
     QTimer takt_;

@@ -3,6 +3,7 @@
 #include "Baumbereich.h"
 #include "Bilder.h"
 #include "Hilfen.h"
+#include "Lektion.h"
 #include "Schriftvorlauf.h"
 #include "Zugang.h"
 
@@ -39,10 +40,13 @@ TQuirlanF::TQuirlanF(std::unique_ptr<Zufallsquelle> zufall, QWidget* parent)
     Verbinden();
     new Hilfen(*this);
     new Baumbereich(*this);
+    lektion_ = std::make_unique<Lektion>(*this);
 
     // The window itself holds the keyboard focus at start, not its first control.
     setFocus();
 }
+
+TQuirlanF::~TQuirlanF() = default;
 
 void TQuirlanF::resizeEvent(QResizeEvent* event) {
     // Set by hand rather than by a layout: a layout would give the window a minimum size, and

@@ -2,6 +2,7 @@
 
 #include "Steuerelemente.h"
 
+#include "game/Aufgabenzaehler.h"
 #include "game/Spiel.h"
 #include "game/Zufall.h"
 #include "term/TermStapel.h"
@@ -22,6 +23,7 @@ class TastenRegel;
 namespace quirlan {
 class Baumbereich;
 class Hilfen;
+class Lektion;
 } // namespace quirlan
 
 // The game's single window. It owns the term stack and the game state for the whole run.
@@ -29,18 +31,30 @@ class TQuirlanF : public QWidget {
     Q_OBJECT
     friend class quirlan::Hilfen;      // the helps beside the game read and show its state
     friend class quirlan::Baumbereich; // so does the tree view
+    friend class quirlan::Lektion;     // and the record, the progress and the summary
 
 public:
     // Tests pass a source with fixed draws; the game draws from the clock.
     explicit TQuirlanF(
         std::unique_ptr<quirlan::Zufallsquelle> zufall = std::make_unique<quirlan::UhrZufall>(),
         QWidget* parent = nullptr);
+    ~TQuirlanF() override; // ends the task in play, whose row the record then gets
 
     [[nodiscard]] const quirlan::Steuerelemente& Elemente() const { return c; }
 
     // Plays these tasks in their order instead of generated ones, a teacher's list. Before the
     // window is first shown.
     void AufgabenVorgeben(std::vector<std::string> aufgaben);
+    // The same for a list read from a file, whose tasks stand on these lines (counted from 1).
+    void ListeVorgeben(std::vector<std::string> aufgaben, std::vector<std::size_t> zeilen,
+                       const std::string& datei);
+    // Writes a row per task into a new file in this folder; an empty name is asked for before the
+    // first task. An empty folder (or no call) takes the setting "Ergebnisse/Ordner"; without
+    // either nothing is written. Before the window is first shown.
+    void ErgebnisseAufzeichnen(const QString& ordner, const QString& name);
+    // Generated tasks start at this level (1 to 5) with the points it needs. Before the window
+    // is first shown.
+    void LevelVorgeben(int level);
     // The fixed-size area that carries every control; it scrolls inside the window.
     [[nodiscard]] QWidget* Leinwand() const { return leinwand_; }
 
@@ -119,4 +133,7 @@ private:
     std::vector<std::string> liste_; // a teacher's tasks, empty for generated ones
     std::size_t naechste_ = 0;       // the list's next task
     QLabel* HinweisL = nullptr;      // notes beside the game's own controls
+
+    quirlan::Aufgabenzaehler Zaehler; // the facts of the task in play
+    std::unique_ptr<quirlan::Lektion> lektion_;
 };

@@ -2,6 +2,7 @@
 #include "Quirlanu.h"
 
 #include "Bausteine.h"
+#include "Lektion.h"
 #include "TastenRegel.h"
 #include "Zugang.h"
 
@@ -17,6 +18,7 @@ bool TQuirlanF::event(QEvent* e) {
     // The game starts when the window first becomes active, not when it is built.
     if (e->type() == QEvent::WindowActivate && !gestartet_) {
         gestartet_ = true;
+        lektion_->Beginnen();
         FormActivate();
     }
     return QWidget::event(e);

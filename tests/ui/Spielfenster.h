@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <random>
 #include <vector>
@@ -99,10 +100,15 @@ inline void Menue(QWidget* bereich, const QString& eintrag) {
 // A started game in a real window, driven by keys and clicks as a pupil drives it.
 class Spielfenster {
 public:
-    explicit Spielfenster(const std::vector<int>& ziehungen = {}, unsigned saat = 1)
+    // vorbereiten sets the window up before it is first shown, as the command line does.
+    explicit Spielfenster(const std::vector<int>& ziehungen = {}, unsigned saat = 1,
+                          const std::function<void(TQuirlanF&)>& vorbereiten = {})
         : zufall_(new FesteZiehungen(saat)),
           fenster(std::unique_ptr<quirlan::Zufallsquelle>(zufall_)), c(fenster.Elemente()) {
         zufall_->Vorgeben(ziehungen);
+        if (vorbereiten) {
+            vorbereiten(fenster);
+        }
         fenster.show();
         fenster.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&fenster));

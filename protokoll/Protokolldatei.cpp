@@ -1,0 +1,97 @@
+#include "Protokolldatei.h"
+
+#include "auswertung/Protokoll.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quirlan {
+namespace {
+
+std::string Grund(int fehler) {
+    return std::strerror(fehler);
+}
+
+// Writes all of text, through short writes and signals, then to the disk.
+int Schreiben(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+} // namespace
+
+std::string OrdnerPruefen(const std::string& ordner) {
+    struct stat info {};
+    if (::stat(ordner.c_str(), &info) != 0) {
+        return "Den Ergebnisordner „" + ordner + "“ gibt es nicht (" + Grund(errno) + ").";
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        return "„" + ordner + "“ ist kein Ordner.";
+    }
+    if (::access(ordner.c_str(), W_OK | X_OK) != 0) {
+        return "In den Ergebnisordner „" + ordner + "“ kann nicht geschrieben werden (" +
+               Grund(errno) + ").";
+    }
+    return {};
+}
+
+Protokolldatei::~Protokolldatei() {
+    Schliessen();
+}
+
+void Protokolldatei::Schliessen() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+std::string Protokolldatei::Anlegen(const std::string& ordner, const std::string& dateiname) {
+    Schliessen();
+    pfad_ = ordner + '/' + dateiname;
+    fd_ = ::open(pfad_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_APPEND | O_CLOEXEC,
+                 0644);
+    if (fd_ < 0) {
+        return "Die Ergebnisdatei „" + pfad_ + "“ kann nicht angelegt werden (" + Grund(errno) +
+               ").";
+    }
+    std::string kopf(ByteOrderMark);
+    kopf += Kopfzeile;
+    kopf += "\r\n";
+    std::string fehler = Anhaengen(kopf);
+    if (fehler.empty()) {
+        // The folder's entry too, so that a power cut cannot lose the file itself.
+        const int verzeichnis = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (verzeichnis >= 0) {
+            ::fsync(verzeichnis);
+            ::close(verzeichnis);
+        }
+    }
+    return fehler;
+}
+
+std::string Protokolldatei::Anhaengen(std::string_view zeile) {
+    if (fd_ < 0) {
+        return "Die Ergebnisdatei ist nicht offen.";
+    }
+    if (const int fehler = Schreiben(fd_, zeile); fehler != 0) {
+        Schliessen();
+        return "In die Ergebnisdatei „" + pfad_ + "“ kann nicht mehr geschrieben werden (" +
+               Grund(fehler) + ").";
+    }
+    return {};
+}
+
+} // namespace quirlan

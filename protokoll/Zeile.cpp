@@ -1,0 +1,64 @@
+#include "Zeile.h"
+
+#include "auswertung/Protokoll.h"
+#include "bauplan/Bauplan.h"
+#include "bauplan/Unterschied.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace quirlan {
+namespace {
+
+std::string Zahl(long long n) {
+    return std::to_string(n);
+}
+
+} // namespace
+
+std::string ZeitText(Uhrzeit zeit) {
+    const std::time_t t = std::chrono::system_clock::to_time_t(zeit);
+    std::tm ortszeit{};
+    localtime_r(&t, &ortszeit);
+    char text[32];
+    const std::size_t laenge = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &ortszeit);
+    return {text, laenge};
+}
+
+std::vector<std::string> Spalten(const Aufgabenstand& stand, std::string_view name,
+                                 const Herkunft& herkunft) {
+    const std::optional<Bauplan> bester = BauplanFinden(stand.aufgabe);
+    std::string fehlerart;
+    if (stand.richtig == false) {
+        if (const auto erklaerung = Erklaeren(stand.aufgabe, stand.term)) {
+            fehlerart = ArtName(erklaerung->art);
+        }
+    }
+    const auto sekunden =
+        std::chrono::duration_cast<std::chrono::seconds>(stand.ende - stand.beginn).count();
+    return {
+        ZeitText(stand.ende),
+        std::string(name),
+        herkunft.liste.empty() ? std::string(Zufaellig) : herkunft.liste,
+        herkunft.zeile ? Zahl(static_cast<long long>(*herkunft.zeile)) : "",
+        Zahl(stand.level),
+        stand.aufgabe,
+        !stand.richtig   ? "offen"
+        : *stand.richtig ? "ja"
+                         : "nein",
+        Zahl(stand.punkteVorher),
+        Zahl(stand.punkteNachher),
+        Zahl(stand.aktionen),
+        Zahl(stand.tausche),
+        bester ? Zahl(static_cast<long long>(bester->size())) : "",
+        bester ? Zahl(AnzahlTausche(*bester)) : "",
+        Zahl(stand.tipps),
+        Zahl(stand.widerrufe),
+        Zahl(stand.loeschen),
+        stand.vorgefuehrt ? "ja" : "nein",
+        fehlerart,
+        Zahl(std::max<long long>(sekunden, 0)),
+    };
+}
+
+} // namespace quirlan

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/Aufgabenzaehler.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quirlan {
+
+// Where a task came from: a list file (its name without folders) and line, or the generator.
+struct Herkunft {
+    std::string liste;
+    std::optional<std::size_t> zeile;
+};
+
+// Local date and time as "2026-12-15 13:05:12".
+[[nodiscard]] std::string ZeitText(Uhrzeit zeit);
+
+// The row of a finished task, one text per column of the header (auswertung/Protokoll.h), for
+// CsvZeile (auswertung/Csv.h), which the overview reads back.
+[[nodiscard]] std::vector<std::string> Spalten(const Aufgabenstand& stand, std::string_view name,
+                                               const Herkunft& herkunft);
+
+} // namespace quirlan

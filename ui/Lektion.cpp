@@ -1,0 +1,198 @@
+#include "Lektion.h"
+
+#include "NamenDialog.h"
+#include "Quirlanu.h"
+#include "Zusammenfassung.h"
+
+#include "aufgabenliste/Antwort.h"
+#include "aufgabenliste/Aufgabenliste.h"
+#include "auswertung/Csv.h"
+#include "game/Startlevel.h"
+#include "protokoll/Dateiname.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSettings>
+#include <QSysInfo>
+#include <QTimer>
+
+#include <chrono>
+#include <iostream>
+
+namespace quirlan {
+namespace {
+
+// A message box needs someone to close it: not on Qt's offscreen and minimal platforms.
+bool Sichtbar() {
+    const QString plattform = QGuiApplication::platformName();
+    return plattform != QLatin1String("offscreen") && plattform != QLatin1String("minimal");
+}
+
+// Messages beyond these are only counted.
+constexpr std::size_t MeldungenImFenster = 10;
+
+Uhrzeit Jetzt() {
+    return std::chrono::system_clock::now();
+}
+
+} // namespace
+
+Lektion::Lektion(TQuirlanF& fenster) : f_(fenster) {}
+
+Lektion::~Lektion() {
+    AufgabeBeenden();
+}
+
+void Lektion::Aufzeichnen(const QString& ordner, const QString& name) {
+    ordner_ = ordner;
+    name_ = name.trimmed();
+}
+
+void Lektion::ListeMerken(std::vector<std::size_t> zeilen, const std::string& datei) {
+    zeilen_ = std::move(zeilen);
+    listenname_ = QFileInfo(QFile::decodeName(datei.c_str())).fileName().toStdString();
+    gespielt_.clear();
+}
+
+void Lektion::Beginnen() {
+    if (ordner_.isEmpty()) {
+        ordner_ = QSettings().value(QStringLiteral("Ergebnisse/Ordner")).toString();
+    }
+    if (ordner_.isEmpty()) {
+        return;
+    }
+    const std::string ordner = QFile::encodeName(ordner_).toStdString();
+    if (const std::string fehler = OrdnerPruefen(ordner); !fehler.empty()) {
+        OhneAufzeichnung(QString::fromStdString(fehler));
+        return;
+    }
+    if (name_.isEmpty()) {
+        name_ = NamenDialog::Erfragen(&f_);
+        f_.activateWindow(); // the keys belong to the game again
+        if (name_.isEmpty()) {
+            hinweis_ = QStringLiteral("Ohne Namen wird nichts aufgezeichnet.");
+            return;
+        }
+    }
+    const std::string datei =
+        Dateiname(name_.toStdString(), Jetzt(), QSysInfo::machineHostName().toStdString(),
+                  static_cast<long>(QCoreApplication::applicationPid()));
+    if (const std::string fehler = datei_.Anlegen(ordner, datei); !fehler.empty()) {
+        OhneAufzeichnung(QString::fromStdString(fehler));
+    }
+}
+
+// Said on standard error and in a message box before the pupil plays, then in the input area.
+void Lektion::OhneAufzeichnung(const QString& grund) {
+    std::cerr << "quirlan: " << grund.toStdString() << " Es wird nichts aufgezeichnet.\n";
+    if (Sichtbar()) {
+        QMessageBox::warning(&f_, QStringLiteral("Quirlan"),
+                             grund + QStringLiteral("\n\nDas Spiel läuft ohne Aufzeichnung."));
+    }
+    hinweis_ = QStringLiteral("Ohne Aufzeichnung: ") + grund;
+}
+
+void Lektion::VorAufgabe() {
+    AufgabeBeenden();
+    if (startlevel_ && !f_.Zaehler.Begonnen() && f_.liste_.empty()) {
+        f_.Spiel.Level = *startlevel_;
+        f_.Spiel.Punkte = PunkteFuerLevel(*startlevel_);
+    }
+}
+
+void Lektion::AufgabeGestellt(std::optional<std::size_t> listenplatz) {
+    if (startlevel_ && !f_.Zaehler.Begonnen()) {
+        f_.StandZeigen();
+    }
+    f_.Zaehler.Beginnen(f_.Spiel.Aufgabe, f_.Spiel.Level, f_.Spiel.Punkte, Jetzt());
+    offen_ = true;
+    herkunft_ = {};
+    listenaufgabe_ = listenplatz.has_value();
+    if (listenplatz) {
+        herkunft_.liste = listenname_;
+        if (*listenplatz < zeilen_.size()) {
+            herkunft_.zeile = zeilen_[*listenplatz];
+        }
+        f_.setWindowTitle(QStringLiteral("Quirlan – Aufgabe %1 von %2")
+                              .arg(*listenplatz + 1)
+                              .arg(f_.liste_.size()));
+    }
+    if (!hinweis_.isEmpty()) {
+        f_.HinweisZeigen(hinweis_);
+        hinweis_.clear();
+    }
+}
+
+void Lektion::ListeFertig(bool gewonnen) {
+    AufgabeBeenden();
+    if (gewonnen) {
+        return; // the end panel says the rest
+    }
+    delete zusammenfassung_;
+    zusammenfassung_ = new Zusammenfassung(f_.Leinwand(), f_.c.DokuP->geometry(), gespielt_);
+}
+
+void Lektion::AufgabeBeenden() {
+    if (!offen_) {
+        return;
+    }
+    offen_ = false;
+    f_.Zaehler.Beenden(f_.Spiel.Punkte, Jetzt());
+    const Aufgabenstand& stand = f_.Zaehler.Stand();
+    if (listenaufgabe_) {
+        gespielt_.push_back(stand);
+    }
+    if (!datei_.Offen()) {
+        return;
+    }
+    const std::string fehler =
+        datei_.Anhaengen(CsvZeile(Spalten(stand, name_.toStdString(), herkunft_)));
+    if (!fehler.empty()) {
+        std::cerr << "quirlan: " << fehler << '\n';
+        // After the new task's own steps, which clear the input area's notes.
+        const QString hinweis = QStringLiteral("Die Ergebnisse werden nicht mehr aufgezeichnet: ") +
+                                QString::fromStdString(fehler);
+        QTimer::singleShot(0, &f_, [this, hinweis] { f_.HinweisZeigen(hinweis); });
+    }
+}
+
+bool Lektion::ListeOeffnen() {
+    const QString datei =
+        QFileDialog::getOpenFileName(&f_, QStringLiteral("Aufgabenliste öffnen"), QString(),
+                                     QStringLiteral("Aufgabenlisten (*.txt);;Alle Dateien (*)"));
+    f_.activateWindow();
+    if (datei.isEmpty()) {
+        return false;
+    }
+    const std::string pfad = QFile::encodeName(datei).toStdString();
+    Aufgabenliste liste = DateiLesen(pfad);
+    if (!liste.Spielbar()) {
+        const QString bericht =
+            QString::fromStdString(Fehlerbericht(pfad, liste, MeldungenImFenster));
+        std::cerr << "quirlan: " << bericht.toStdString();
+        if (Sichtbar()) {
+            QMessageBox box(QMessageBox::Warning, QStringLiteral("Quirlan"), bericht,
+                            QMessageBox::Ok, &f_);
+            box.setTextFormat(Qt::PlainText);
+            box.exec();
+        }
+        f_.HinweisZeigen(QStringLiteral("Diese Liste lässt sich nicht spielen: ") +
+                         QFileInfo(datei).fileName());
+        return false;
+    }
+    delete zusammenfassung_;
+    f_.ListeVorgeben(std::move(liste.aufgaben), std::move(liste.zeilen), pfad);
+    f_.AufgabeBBClick();
+    return true;
+}
+
+} // namespace quirlan
+
+void TQuirlanF::ErgebnisseAufzeichnen(const QString& ordner, const QString& name) {
+    lektion_->Aufzeichnen(ordner, name);
+}

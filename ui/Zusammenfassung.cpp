@@ -1,0 +1,102 @@
+#include "Zusammenfassung.h"
+
+#include "Steuerelemente.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextBrowser>
+
+namespace quirlan {
+namespace {
+
+QString Zelle(const QString& text, bool kopf = false) {
+    const QString art = kopf ? QStringLiteral("th") : QStringLiteral("td");
+    return QLatin1Char('<') + art + QStringLiteral(" align=\"left\">") + text.toHtmlEscaped() +
+           QStringLiteral("</") + art + QLatin1Char('>');
+}
+
+QString Urteil(const Aufgabenstand& s) {
+    return !s.richtig ? QStringLiteral("offen") : QString::fromUtf8(*s.richtig ? "ja" : "nein");
+}
+
+QString MitVorzeichen(int n) {
+    return n > 0 ? QLatin1Char('+') + QString::number(n) : QString::number(n);
+}
+
+} // namespace
+
+QString ZusammenfassungHtml(const std::vector<Aufgabenstand>& gespielt) {
+    QString html = QStringLiteral("<h3>Deine Aufgaben</h3><table cellspacing=\"0\" "
+                                  "cellpadding=\"3\"><tr>") +
+                   Zelle(QStringLiteral("Nr."), true) + Zelle(QStringLiteral("Aufgabe"), true) +
+                   Zelle(QStringLiteral("richtig?"), true) + Zelle(QStringLiteral("Tipps"), true) +
+                   Zelle(QStringLiteral("Punkte"), true) + QStringLiteral("</tr>");
+    int richtig = 0;
+    int tipps = 0;
+    for (std::size_t i = 0; i < gespielt.size(); ++i) {
+        const Aufgabenstand& s = gespielt[i];
+        richtig += s.richtig == true ? 1 : 0;
+        tipps += s.tipps;
+        html += QStringLiteral("<tr>") + Zelle(QString::number(i + 1)) +
+                Zelle(QString::fromStdString(s.aufgabe)) + Zelle(Urteil(s)) +
+                Zelle(QString::number(s.tipps)) +
+                Zelle(MitVorzeichen(s.punkteNachher - s.punkteVorher)) + QStringLiteral("</tr>");
+    }
+    const int vorher = gespielt.empty() ? 0 : gespielt.front().punkteVorher;
+    const int nachher = gespielt.empty() ? 0 : gespielt.back().punkteNachher;
+    html += QStringLiteral("<tr>") + Zelle(QString(), true) +
+            Zelle(QStringLiteral("zusammen"), true) +
+            Zelle(QStringLiteral("%1 von %2").arg(richtig).arg(gespielt.size()), true) +
+            Zelle(QString::number(tipps), true) + Zelle(MitVorzeichen(nachher - vorher), true) +
+            QStringLiteral("</tr></table><p>Punkte jetzt: %1</p>").arg(nachher);
+    return html;
+}
+
+Zusammenfassung::Zusammenfassung(QWidget* parent, const QRect& platz,
+                                 const std::vector<Aufgabenstand>& gespielt)
+    : QFrame(parent), text_(new QTextBrowser(this)) {
+    setObjectName(QStringLiteral("ZusammenfassungP"));
+    setGeometry(platz);
+    FarbeSetzen(this, clPurple);
+    text_->setObjectName(QStringLiteral("ZusammenfassungM"));
+    text_->setGeometry(8, 8, platz.width() - 16, platz.height() - 52);
+    FarbeSetzen(text_, clFuchsia);
+    text_->setFont(Schrift(Familie::TimesNewRoman, 16, Stil::Normal));
+    text_->setHtml(ZusammenfassungHtml(gespielt));
+    text_->viewport()->installEventFilter(this);
+
+    auto* drucken = new QPushButton(QStringLiteral("Drucken …"), this);
+    drucken->setObjectName(QStringLiteral("DruckenB"));
+    drucken->setGeometry(8, platz.height() - 38, 120, 30);
+    connect(drucken, &QPushButton::clicked, this, &Zusammenfassung::Drucken);
+    auto* schliessen = new QPushButton(QStringLiteral("Schließen"), this);
+    schliessen->setObjectName(QStringLiteral("SchliessenB"));
+    schliessen->setGeometry(platz.width() - 128, platz.height() - 38, 120, 30);
+    connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
+    setAttribute(Qt::WA_DeleteOnClose);
+    show();
+    raise();
+}
+
+bool Zusammenfassung::eventFilter(QObject* ziel, QEvent* ereignis) {
+    if (ziel == text_->viewport() && ereignis->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(ereignis)->button() == Qt::LeftButton) {
+        close();
+        return true;
+    }
+    return QFrame::eventFilter(ziel, ereignis);
+}
+
+void Zusammenfassung::Drucken() {
+    QPrinter drucker;
+    QPrintDialog dialog(&drucker, this);
+    dialog.setWindowTitle(QStringLiteral("Zusammenfassung drucken"));
+    if (dialog.exec() == QDialog::Accepted) {
+        text_->document()->print(&drucker);
+    }
+}
+
+} // namespace quirlan
