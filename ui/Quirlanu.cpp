@@ -5,6 +5,7 @@
 #include "Schriftvorlauf.h"
 #include "Zugang.h"
 
+#include <QApplication>
 #include <QResizeEvent>
 #include <QScrollArea>
 
@@ -40,6 +41,8 @@ TQuirlanF::TQuirlanF(std::unique_ptr<Zufallsquelle> zufall, QWidget* parent)
 
     // The window itself holds the keyboard focus at start, not its first control.
     setFocus();
+    // Until the game starts, ahead of the keyboard rule and the helps, which were installed first.
+    qApp->installEventFilter(this);
 }
 
 void TQuirlanF::resizeEvent(QResizeEvent* event) {

@@ -53,6 +53,7 @@ protected:
 
 private:
     // Game flow
+    void SpielBeginnen();
     void FormActivate();
     void AufgabeBBClick();
     void CheckBBClick();

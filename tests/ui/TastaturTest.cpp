@@ -45,6 +45,8 @@ private slots:
     void unmarkierteWiederholung_data();
     void unmarkierteWiederholung();
     void schnellesNochmalDruecken();
+    void ohneFensterverwaltung_data();
+    void ohneFensterverwaltung();
 };
 
 void TastaturTest::gehalteneKurztaste_data() {
@@ -292,6 +294,58 @@ void TastaturTest::schnellesNochmalDruecken() {
         QApplication::sendEvent(QApplication::focusWidget(), &e);
     }
     QCOMPARE(s.Stapel(), (QStringList{"a + b + c", "", ""}));
+}
+
+namespace {
+
+// A desktop without a window manager: the window is shown but never becomes active.
+class NieAktiv : public QObject {
+public:
+    explicit NieAktiv(QWidget& fenster) : fenster_(fenster) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* e) override {
+        auto* w = qobject_cast<QWidget*>(ziel);
+        const auto typ = e->type();
+        return w != nullptr && w->window() == &fenster_ &&
+               (typ == QEvent::WindowActivate || typ == QEvent::FocusIn ||
+                typ == QEvent::ActivationChange);
+    }
+
+private:
+    QWidget& fenster_;
+};
+
+} // namespace
+
+void TastaturTest::ohneFensterverwaltung_data() {
+    QTest::addColumn<bool>("klick");
+    QTest::newRow("Klick in den Hilfetext") << true;
+    QTest::newRow("Enter") << false;
+}
+
+void TastaturTest::ohneFensterverwaltung() {
+    // A window that never becomes active starts the game at the pupil's first click or key,
+    // which then does what it does at the start: it closes the help and the input is free.
+    TQuirlanF fenster;
+    NieAktiv nieAktiv(fenster);
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    QTest::qWait(50);
+    const quirlan::Steuerelemente& c = fenster.Elemente();
+    QCOMPARE(c.AufgabeL->text(), QString());
+
+    QFETCH(bool, klick);
+    if (klick) {
+        QTest::mouseClick(c.DokuM->viewport(), Qt::LeftButton);
+    } else {
+        QTest::keyClick(fenster.windowHandle(), Qt::Key_Return);
+    }
+    QVERIFY(!c.AufgabeL->text().isEmpty());
+    QVERIFY(c.DokuP->isHidden());
+    QVERIFY(c.VarB->isEnabled() && c.ZahlB->isEnabled());
+    QVERIFY(c.CheckBB->isEnabled());
+    QCOMPARE(c.LevelL->text(), QStringLiteral("0"));
 }
 
 QTEST_MAIN(TastaturTest)
