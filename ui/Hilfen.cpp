@@ -234,6 +234,9 @@ void Hilfen::Verglichen() {
 
 void Hilfen::Aufheben() {
     markierung_->Umrahmen(nullptr);
+    // A marked place belongs to the comparison; the pupil's next act or task takes it away.
+    f_.c.AufgabeL->StelleMarkieren({});
+    f_.c.Mem0L->StelleMarkieren({});
     tippZuSehen_ = false;
 }
 

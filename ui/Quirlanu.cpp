@@ -1,5 +1,6 @@
 #include "Quirlanu.h"
 
+#include "Bausteine.h"
 #include "Bilder.h"
 #include "Hilfen.h"
 #include "Schriftvorlauf.h"
@@ -30,6 +31,10 @@ TQuirlanF::TQuirlanF(std::unique_ptr<Zufallsquelle> zufall, QWidget* parent)
     FarbeSetzen(leinwand_, clNavy);
     PanelrollenEinrichten();
     c = Steuerelemente::Bauen(leinwand_);
+    // A teacher's long task, or a long term built from it, is shown whole as far as it can be.
+    for (Beschriftung* term : {c.AufgabeL, c.Mem0L, c.Mem1L, c.Mem2L}) {
+        term->VerkleinernErlauben();
+    }
 
     // Outer size 733 x 518 with a classic Windows frame (4-pixel borders, 19-pixel caption)
     // leaves a client area of 725 x 491; the window manager adds its own frame around it.
