@@ -29,6 +29,17 @@ bool AnzeigeDa() {
     return false;
 }
 
+// Only for the box about a list that cannot be played: a display that is named but does not answer
+// would make Qt end the program; offscreen after the usual platforms lets it report instead, as
+// without a display. A game keeps Qt's own choice, so that it never runs unseen.
+void OhneAnzeigeAusweichen() {
+    QByteArray plattformen = qgetenv("QT_QPA_PLATFORM");
+    if (plattformen.isEmpty()) {
+        plattformen = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb" : "wayland;xcb";
+    }
+    qputenv("QT_QPA_PLATFORM", plattformen + ";offscreen");
+}
+
 // The reasons why a list cannot be played, for a teacher who started the game from the menu or a
 // file manager and sees no terminal. Not on Qt's offscreen and minimal platforms, where nobody
 // could close the box.
@@ -65,6 +76,7 @@ int main(int argc, char* argv[]) {
         if (!AnzeigeDa()) {
             return quirlan::Unbrauchbar;
         }
+        OhneAnzeigeAusweichen();
     }
 
     if (liste.Spielbar()) {

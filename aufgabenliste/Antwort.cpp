@@ -1,6 +1,7 @@
 // The program's answers on the command line, before and instead of a window.
 #include "Antwort.h"
 
+#include "Utf8.h"
 #include "aufgabenliste/Version.h"
 
 #include <ostream>
@@ -9,17 +10,27 @@ namespace quirlan {
 namespace {
 
 constexpr std::string_view Hilfe =
-    R"(Aufruf: quirlan [Optionen]
+    R"(Aufruf: quirlan [Optionen] [DATEI]
 
 Startet das Lernspiel Quirlan. Ohne Optionen stellt das Spiel seine Aufgaben
 selbst.
 
+  DATEI                 wie --aufgaben DATEI
       --aufgaben DATEI  spielt die Aufgaben aus DATEI der Reihe nach: eine
                         Aufgabe je Zeile, als UTF-8-Text; leere Zeilen und
                         Zeilen, die mit # beginnen, zählen nicht
-      --pruefen         nur mit --aufgaben: prüft die Liste, ohne das Spiel zu
-                        starten; Rückgabewert 0, wenn sich jede Aufgabe bauen
-                        lässt, sonst 2
+      --pruefen         nur mit einer DATEI: prüft die Liste, ohne das Spiel
+                        zu starten; Rückgabewert 0, wenn sich jede Aufgabe
+                        bauen und ganz zeigen lässt, sonst 2
+      --korrigiert      nur mit --pruefen: schreibt die Liste auf die
+                        Standardausgabe, jede Zeile mit sicherer Korrektur
+                        korrigiert
+      --ergebnisse ORDNER
+                        schreibt die Ergebnisse jeder Aufgabe in eine Datei
+                        in ORDNER
+      --name NAME       der Name für die Ergebnisse; ohne ihn fragt das
+                        Spiel danach
+      --level N         beginnt bei Level N (1 bis 5) mit dessen Punkten
   -h, --hilfe           diese Hilfe
       --version         zeigt die Version
 
@@ -27,8 +38,9 @@ Dazu nimmt quirlan die Optionen von Qt, etwa -platform offscreen, -style fusion
 oder -reverse.
 
 Beispiele:
-  quirlan --aufgaben klasse7b.txt --pruefen
-  quirlan --aufgaben klasse7b.txt
+  quirlan klasse7b.txt --pruefen
+  quirlan klasse7b.txt --pruefen --korrigiert > klasse7b-neu.txt
+  quirlan klasse7b.txt
 )";
 
 std::string Anzahl(std::size_t n, std::string_view einzahl, std::string_view mehrzahl) {
@@ -39,8 +51,7 @@ std::string Anzahl(std::size_t n, std::string_view einzahl, std::string_view meh
 
 std::string Fehlerbericht(std::string_view datei, const Aufgabenliste& liste,
                           std::size_t hoechstens) {
-    std::string bericht =
-        "Die Aufgabenliste „" + std::string(datei) + "“ lässt sich nicht spielen:\n";
+    std::string bericht = "Die Aufgabenliste „" + Lesbar(datei) + "“ lässt sich nicht spielen:\n";
     for (std::size_t i = 0; i < liste.meldungen.size() && i < hoechstens; ++i) {
         bericht += "  " + liste.meldungen[i] + "\n";
     }
@@ -69,12 +80,26 @@ std::optional<int> OhneFenster(const Befehl& befehl, std::ostream& aus, std::ost
     case Auftrag::Pruefen:
         break;
     }
-    const Aufgabenliste liste = DateiLesen(befehl.datei);
+    const Dateiinhalt inhalt = DateiinhaltLesen(befehl.datei);
+    const Aufgabenliste liste =
+        inhalt.fehler.empty() ? ListeLesen(inhalt.bytes) : Unspielbar(inhalt.fehler);
+    if (befehl.korrigiert && inhalt.fehler.empty()) {
+        if (const auto korrigiert = Korrigiert(inhalt.bytes)) {
+            aus << *korrigiert;
+        }
+    }
     if (!liste.Spielbar()) {
         fehler << "quirlan: " << Fehlerbericht(befehl.datei, liste);
+    }
+    for (const std::string& warnung : liste.warnungen) {
+        fehler << "quirlan: Warnung: " << warnung << "\n";
+    }
+    if (!liste.Spielbar()) {
         return Unbrauchbar;
     }
-    aus << "Die Aufgabenliste „" << befehl.datei
+    // With --korrigiert the list itself is the output.
+    (befehl.korrigiert ? fehler : aus)
+        << "Die Aufgabenliste „" << Lesbar(befehl.datei)
         << "“ ist in Ordnung: " << Anzahl(liste.aufgaben.size(), "Aufgabe", "Aufgaben")
         << (liste.aufgaben.size() == 1 ? ", sie lässt" : ", jede lässt") << " sich bauen.\n";
     return 0;

@@ -1,9 +1,11 @@
 // Reading a teacher's list: first whether the bytes are text at all, then each line as a task.
 #include "Aufgabenliste.h"
 
-#include "bauplan/Bauplan.h"
+#include "Aufgabenzeile.h"
+#include "Utf8.h"
 
 #include <optional>
+#include <variant>
 
 namespace quirlan {
 namespace {
@@ -11,10 +13,6 @@ namespace {
 constexpr std::string_view Bom = "\xEF\xBB\xBF";
 // Enough of a line to find it in the file.
 constexpr std::size_t Zitatlaenge = 40;
-
-Aufgabenliste Unspielbar(std::string meldung) {
-    return {{}, {std::move(meldung)}};
-}
 
 // The lines of a text, split at "\r\n", "\n" or a lone "\r"; a final line end starts no line.
 std::vector<std::string_view> Zeilen(std::string_view text) {
@@ -33,54 +31,6 @@ std::vector<std::string_view> Zeilen(std::string_view text) {
 bool IstSteuerzeichen(char c) {
     const auto byte = static_cast<unsigned char>(c);
     return (byte < 0x20 && c != '\t') || byte == 0x7F;
-}
-
-// The length of the well-formed UTF-8 character at the start of text, 0 for none: no overlong
-// forms, no surrogates, nothing above U+10FFFF.
-std::size_t Zeichenlaenge(std::string_view text) {
-    const auto byte = [&](std::size_t i) {
-        return static_cast<unsigned char>(text[i]);
-    };
-    const unsigned char erstes = byte(0);
-    if (erstes < 0x80) {
-        return 1;
-    }
-    std::size_t laenge = 0;
-    unsigned char unten = 0x80; // the range of the second byte
-    unsigned char oben = 0xBF;
-    if (erstes >= 0xC2 && erstes <= 0xDF) {
-        laenge = 2;
-    } else if (erstes >= 0xE0 && erstes <= 0xEF) {
-        laenge = 3;
-        unten = erstes == 0xE0 ? 0xA0 : 0x80;
-        oben = erstes == 0xED ? 0x9F : 0xBF;
-    } else if (erstes >= 0xF0 && erstes <= 0xF4) {
-        laenge = 4;
-        unten = erstes == 0xF0 ? 0x90 : 0x80;
-        oben = erstes == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (text.size() < laenge || byte(1) < unten || byte(1) > oben) {
-        return 0;
-    }
-    for (std::size_t i = 2; i < laenge; ++i) {
-        if (byte(i) < 0x80 || byte(i) > 0xBF) {
-            return 0;
-        }
-    }
-    return laenge;
-}
-
-bool IstUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t laenge = Zeichenlaenge(text.substr(i));
-        if (laenge == 0) {
-            return false;
-        }
-        i += laenge;
-    }
-    return true;
 }
 
 std::string Zeile(std::size_t index) {
@@ -125,49 +75,78 @@ std::string Zitat(std::string_view zeile) {
     return "„" + std::string(zeile.substr(0, ende)) + " …“";
 }
 
-} // namespace
-
-Aufgabenliste ListeLesen(std::string_view inhalt) {
+// The file's lines after the whole-file checks, or the one reason why it is no text.
+std::variant<std::vector<std::string_view>, std::string> TextZeilen(std::string_view inhalt) {
     if (inhalt.size() > HoechstensBytes) {
-        return Unspielbar("Die Datei ist größer als " +
-                          std::to_string(HoechstensBytes / (1024 * 1024)) +
-                          " MiB; so lang darf eine Aufgabenliste nicht sein.");
+        return "Die Datei ist größer als " + std::to_string(HoechstensBytes / (1024 * 1024)) +
+               " MiB; so lang darf eine Aufgabenliste nicht sein.";
     }
     if (inhalt.starts_with(Bom)) {
         inhalt.remove_prefix(Bom.size());
     }
-    const std::vector<std::string_view> zeilen = Zeilen(inhalt);
+    std::vector<std::string_view> zeilen = Zeilen(inhalt);
     if (auto meldung = KeinText(zeilen)) {
+        return std::move(*meldung);
+    }
+    return zeilen;
+}
+
+} // namespace
+
+Aufgabenliste ListeLesen(std::string_view inhalt) {
+    auto text = TextZeilen(inhalt);
+    if (auto* meldung = std::get_if<std::string>(&text)) {
         return Unspielbar(std::move(*meldung));
     }
+    const auto& zeilen = std::get<std::vector<std::string_view>>(text);
 
     Aufgabenliste liste;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const std::string_view zeile = OhneEndleerzeichen(zeilen[i]);
-        if (zeile.empty() || zeile.front() == '#') {
-            continue;
+        const Zeilenbefund befund = ZeilePruefen(zeile);
+        const auto wo = [&] {
+            return Zeile(i) + ", " + Zitat(zeile) + ": ";
+        };
+        switch (befund.art) {
+        case Zeilenbefund::Art::Leer:
+        case Zeilenbefund::Art::Kommentar:
+            break;
+        case Zeilenbefund::Art::Falsch:
+            liste.meldungen.push_back(wo() + befund.grund);
+            break;
+        case Zeilenbefund::Art::Aufgabe:
+            liste.aufgaben.emplace_back(zeile);
+            liste.zeilen.push_back(i + 1);
+            for (const std::string& warnung : befund.warnungen) {
+                liste.warnungen.push_back(wo() + warnung);
+            }
+            break;
         }
-        const std::string wo = Zeile(i) + ", " + Zitat(zeile) + ": ";
-        // The planner would call such a line too long for its operations; say what it is.
-        if (zeile.size() > HoechstensZeichen) {
-            liste.meldungen.push_back(wo + "zu lang: mehr als " +
-                                      std::to_string(HoechstensZeichen) + " Zeichen");
-            continue;
-        }
-        if (const Planung planung = Planen(zeile); planung.befund != Befund::Baubar) {
-            liste.meldungen.push_back(wo + BefundText(planung, zeile));
-            continue;
-        }
-        liste.aufgaben.emplace_back(zeile);
     }
     if (!liste.Spielbar()) {
         liste.aufgaben.clear();
+        liste.zeilen.clear();
     } else if (liste.aufgaben.empty()) {
         return Unspielbar(
-            inhalt.empty() ? "Die Datei ist leer."
+            zeilen.empty() ? "Die Datei ist leer."
                            : "Die Liste enthält keine Aufgabe, nur leere Zeilen und Kommentare.");
     }
     return liste;
+}
+
+std::optional<std::string> Korrigiert(std::string_view inhalt) {
+    const auto text = TextZeilen(inhalt);
+    const auto* zeilen = std::get_if<std::vector<std::string_view>>(&text);
+    if (zeilen == nullptr) {
+        return std::nullopt;
+    }
+    std::string korrigiert;
+    for (const std::string_view zeile : *zeilen) {
+        const Zeilenbefund befund = ZeilePruefen(OhneEndleerzeichen(zeile));
+        korrigiert += befund.korrektur ? std::string_view(*befund.korrektur) : zeile;
+        korrigiert += '\n';
+    }
+    return korrigiert;
 }
 
 } // namespace quirlan

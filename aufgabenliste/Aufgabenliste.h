@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quirlan {
@@ -14,19 +16,38 @@ inline constexpr std::size_t HoechstensBytes = 1024 * 1024;
 // A teacher's list of tasks: the tasks in the order of the file, or, when it cannot be played,
 // every reason why (German, one a line) and no tasks.
 struct Aufgabenliste {
-    std::vector<std::string> aufgaben;
-    std::vector<std::string> meldungen;
+    std::vector<std::string> aufgaben{};
+    std::vector<std::string> meldungen{};
+    std::vector<std::size_t> zeilen{};    // each task's line in the file, from 1
+    std::vector<std::string> warnungen{}; // what looks like a typo in a task that can be played
 
     [[nodiscard]] bool Spielbar() const { return meldungen.empty(); }
 };
 
+// A list that cannot be played, for one reason.
+[[nodiscard]] inline Aufgabenliste Unspielbar(std::string meldung) {
+    return {.meldungen = {std::move(meldung)}};
+}
+
 // Reads a list from a file's bytes: UTF-8 text (a byte-order mark is skipped), one task per line,
 // Windows or Unix line ends; blank lines and lines that begin with "#" do not count, spaces and
-// tabs at a line's end are dropped. Every other line must be a text the pupil can build; it is
-// kept exactly as written.
+// tabs at a line's end are dropped. Every other line must be a text the pupil can build and the
+// window can show whole (ZeilePruefen); it is kept exactly as written.
 [[nodiscard]] Aufgabenliste ListeLesen(std::string_view inhalt);
 
-// The same for a file by its name, which is read only up to the size limit.
+// The file's text with every line that has a sure fix fixed, and the rest as it stands, one line
+// end "\n" each (without a byte-order mark); nullopt when the file is no text to read tasks from.
+[[nodiscard]] std::optional<std::string> Korrigiert(std::string_view inhalt);
+
+// A file's bytes, or why it cannot be read (German), from a regular file only: a pipe, device or
+// socket would keep the reader waiting or never end. Never more than the size limit and a byte.
+struct Dateiinhalt {
+    std::string bytes;
+    std::string fehler; // empty when read
+};
+[[nodiscard]] Dateiinhalt DateiinhaltLesen(const std::string& datei);
+
+// The list in a file by its name.
 [[nodiscard]] Aufgabenliste DateiLesen(const std::string& datei);
 
 } // namespace quirlan

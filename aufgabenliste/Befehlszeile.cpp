@@ -1,8 +1,11 @@
 // The game's command line: its own options, and Qt's switches set aside for QApplication.
 #include "Befehlszeile.h"
 
+#include "Utf8.h"
+
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace quirlan {
@@ -44,15 +47,39 @@ const QtSchalter* QtSchalterFinden(std::string_view argument) {
     if (!argument.starts_with('-')) {
         return nullptr;
     }
-    argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+    const bool zweiStriche = argument.starts_with("--");
+    argument.remove_prefix(zweiStriche ? 2 : 1);
     argument = argument.substr(0, argument.find('='));
+    // The pupil's name is the game's own --name; Qt's -name keeps its one dash.
+    if (zweiStriche && argument == "name") {
+        return nullptr;
+    }
     const auto* schalter = std::find_if(QtSchalterliste.begin(), QtSchalterliste.end(),
                                         [&](const QtSchalter& s) { return s.name == argument; });
     return schalter == QtSchalterliste.end() ? nullptr : schalter;
 }
 
+// The game's options that take a value, with what is missing when the value is.
+struct Wertoption {
+    std::string_view name;
+    std::string_view wert;
+};
+constexpr std::array<Wertoption, 4> Wertoptionen = {{
+    {"--aufgaben", "die Datei"},
+    {"--ergebnisse", "der Ordner"},
+    {"--name", "der Name"},
+    {"--level", "die Zahl von 1 bis 5"},
+}};
+
 Befehl Falsch(std::string meldung) {
-    return {Auftrag::Falsch, {}, std::move(meldung), {}};
+    return {.auftrag = Auftrag::Falsch, .meldung = std::move(meldung)};
+}
+
+std::optional<int> Startlevel(std::string_view wert) {
+    if (wert.size() == 1 && wert[0] >= '1' && wert[0] - '0' <= HoechstesStartlevel) {
+        return wert[0] - '0';
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -62,6 +89,8 @@ Befehl BefehlszeileLesen(const std::vector<std::string>& argumente) {
     bool pruefen = false;
     bool hilfe = false;
     bool version = false;
+    bool datei = false; // given, by --aufgaben or alone
+    std::vector<std::string_view> gegeben;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& argument = argumente[i];
         const bool folgt = i + 1 < argumente.size();
@@ -75,37 +104,70 @@ Befehl BefehlszeileLesen(const std::vector<std::string>& argumente) {
         const std::size_t gleich =
             argument.starts_with("--") ? argument.find('=') : std::string::npos;
         const std::string option = argument.substr(0, gleich);
-        if (option == "--aufgaben") {
-            if (!befehl.datei.empty()) {
-                return Falsch("Die Option --aufgaben steht mehr als einmal da.");
+        const auto* wertoption =
+            std::find_if(Wertoptionen.begin(), Wertoptionen.end(),
+                         [&](const Wertoption& w) { return w.name == option; });
+        if (wertoption != Wertoptionen.end()) {
+            if (std::find(gegeben.begin(), gegeben.end(), wertoption->name) != gegeben.end()) {
+                return Falsch("Die Option " + option + " steht mehr als einmal da.");
             }
-            // An option in the file's place means the file was left out.
+            gegeben.push_back(wertoption->name);
+            // An option in the value's place means the value was left out.
+            std::string wert;
             if (gleich != std::string::npos) {
-                befehl.datei = argument.substr(gleich + 1);
+                wert = argument.substr(gleich + 1);
             } else if (folgt && !argumente[i + 1].starts_with('-')) {
-                befehl.datei = argumente[++i];
+                wert = argumente[++i];
             }
-            if (befehl.datei.empty()) {
-                return Falsch("Bei --aufgaben fehlt die Datei.");
+            if (wert.empty()) {
+                return Falsch("Bei " + option + " fehlt " + std::string(wertoption->wert) + ".");
+            }
+            if (option == "--aufgaben") {
+                if (datei) {
+                    return Falsch("Die Aufgabenliste steht mehr als einmal da.");
+                }
+                datei = true;
+                befehl.datei = wert;
+            } else if (option == "--ergebnisse") {
+                befehl.ergebnisse = wert;
+            } else if (option == "--name") {
+                befehl.name = wert;
+            } else {
+                befehl.level = Startlevel(wert);
+                if (!befehl.level) {
+                    return Falsch("--level nimmt eine Zahl von 1 bis 5, nicht „" + Lesbar(wert) +
+                                  "“.");
+                }
             }
         } else if (gleich != std::string::npos &&
-                   (option == "--pruefen" || option == "--hilfe" || option == "--version")) {
+                   (option == "--pruefen" || option == "--korrigiert" || option == "--hilfe" ||
+                    option == "--version")) {
             return Falsch("Die Option " + option + " nimmt keinen Wert.");
         } else if (option == "--pruefen") {
             pruefen = true;
+        } else if (option == "--korrigiert") {
+            befehl.korrigiert = true;
         } else if (option == "--hilfe" || option == "-h") {
             hilfe = true;
         } else if (option == "--version") {
             version = true;
         } else if (option.starts_with('-')) {
-            return Falsch("Unbekannte Option " + option + ".");
+            return Falsch("Unbekannte Option " + Lesbar(option) + ".");
+        } else if (argument.empty()) {
+            return Falsch("Ein Argument ist leer; eine Aufgabenliste braucht einen Dateinamen.");
+        } else if (datei) {
+            return Falsch("Unerwartetes Argument „" + Lesbar(argument) +
+                          "“; es geht nur eine Aufgabenliste.");
         } else {
-            return Falsch("Unerwartetes Argument „" + argument +
-                          "“; eine Aufgabenliste gibt man mit --aufgaben DATEI an.");
+            datei = true;
+            befehl.datei = argument;
         }
     }
     if (pruefen && befehl.datei.empty()) {
-        return Falsch("--pruefen geht nur zusammen mit --aufgaben DATEI.");
+        return Falsch("--pruefen geht nur zusammen mit einer Aufgabenliste.");
+    }
+    if (befehl.korrigiert && !pruefen) {
+        return Falsch("--korrigiert geht nur zusammen mit --pruefen.");
     }
     befehl.auftrag = hilfe     ? Auftrag::Hilfe
                      : version ? Auftrag::Version

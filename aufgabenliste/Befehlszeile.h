@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,20 +15,28 @@ enum class Auftrag {
     Falsch, // a mistake in the arguments, said in meldung
 };
 
+// The levels a game can start at: the sixth is the game won.
+inline constexpr int HoechstesStartlevel = 5;
+
 struct Befehl {
     Auftrag auftrag = Auftrag::Spielen;
-    std::string datei;   // the list given with --aufgaben; empty for generated tasks
-    std::string meldung; // for Falsch, in German
+    std::string datei{};   // the list given with --aufgaben or alone; empty for generated tasks
+    std::string meldung{}; // for Falsch, in German
     // Qt's own switches with their values, as written and in their order, for QApplication.
-    std::vector<std::string> qt;
+    std::vector<std::string> qt{};
+    std::string ergebnisse{};   // --ergebnisse: the folder for the pupils' records; empty for none
+    std::string name{};         // --name: the pupil's name; empty when not given
+    std::optional<int> level{}; // --level: the level generated tasks start at, 1 to 5
+    bool korrigiert = false;    // with --pruefen: write the list with its sure fixes made
 
     bool operator==(const Befehl&) const = default;
 };
 
 // Reads the game's arguments, without the program's name. Its own options are words with two
-// dashes, and -h. Qt's documented switches (-platform offscreen, -style fusion, -reverse, ...;
-// also with two dashes, as Qt takes them) are set aside for QApplication with the value each
-// takes; any other argument is a mistake.
+// dashes, and -h; a single argument that is no option is the list, as with --aufgaben. Qt's
+// documented switches (-platform offscreen, -style fusion, -reverse, ...; also with two dashes, as
+// Qt takes them, but for --name, which is the game's) are set aside for QApplication with the
+// value each takes; any other argument is a mistake.
 [[nodiscard]] Befehl BefehlszeileLesen(const std::vector<std::string>& argumente);
 
 } // namespace quirlan

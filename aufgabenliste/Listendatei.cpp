@@ -1,31 +1,78 @@
-// Reading a list's file: whether it is there, then its bytes, never more than the size limit.
+// Reading a list's file: whether it is a regular file, then its bytes, never more than the size
+// limit.
 #include "Aufgabenliste.h"
 
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quirlan {
+namespace {
+
+constexpr const char* KeineGewoehnlicheDatei =
+    "Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket; eine "
+    "Aufgabenliste muss eine Textdatei sein.";
+constexpr const char* NichtLesbar = "Die Datei lässt sich nicht lesen.";
+
+// Closes the file however the reading ends.
+struct Offen {
+    int fd;
+    ~Offen() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+};
+
+} // namespace
+
+Dateiinhalt DateiinhaltLesen(const std::string& datei) {
+    // Opened without waiting, so that a pipe with no writer does not hold the program; what it
+    // is is then asked of the open file itself, which no rename can swap.
+    const Offen offen{::open(datei.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    if (offen.fd < 0) {
+        return {{},
+                errno == ENOENT || errno == ENOTDIR ? "Die Datei gibt es nicht."
+                : errno == ENXIO                    ? KeineGewoehnlicheDatei
+                                                    : NichtLesbar};
+    }
+    struct stat art {};
+    if (::fstat(offen.fd, &art) != 0) {
+        return {{}, NichtLesbar};
+    }
+    if (S_ISDIR(art.st_mode)) {
+        return {{}, "Das ist ein Ordner, keine Datei."};
+    }
+    if (!S_ISREG(art.st_mode)) {
+        return {{}, KeineGewoehnlicheDatei};
+    }
+    // One byte beyond the limit is enough to tell a file that is too large.
+    std::string inhalt(HoechstensBytes + 1, '\0');
+    std::size_t gelesen = 0;
+    while (gelesen < inhalt.size()) {
+        const ssize_t n = ::read(offen.fd, inhalt.data() + gelesen, inhalt.size() - gelesen);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return {{}, NichtLesbar};
+        }
+        if (n == 0) {
+            break;
+        }
+        gelesen += static_cast<std::size_t>(n);
+    }
+    inhalt.resize(gelesen);
+    return {std::move(inhalt), {}};
+}
 
 Aufgabenliste DateiLesen(const std::string& datei) {
-    std::error_code fehler;
-    const auto art = std::filesystem::status(datei, fehler).type();
-    if (art == std::filesystem::file_type::not_found) {
-        return {{}, {"Die Datei gibt es nicht."}};
+    Dateiinhalt inhalt = DateiinhaltLesen(datei);
+    if (!inhalt.fehler.empty()) {
+        return Unspielbar(std::move(inhalt.fehler));
     }
-    if (art == std::filesystem::file_type::directory) {
-        return {{}, {"Das ist ein Ordner, keine Datei."}};
-    }
-    // One byte beyond the limit is enough to tell a file that is too large, and so a huge file,
-    // or an endless one such as a device, is never read whole.
-    std::string inhalt(HoechstensBytes + 1, '\0');
-    std::ifstream ein(datei, std::ios::binary);
-    ein.read(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
-    if (!ein.is_open() || ein.bad()) {
-        return {{}, {"Die Datei lässt sich nicht lesen."}};
-    }
-    inhalt.resize(static_cast<std::size_t>(ein.gcount()));
-    return ListeLesen(inhalt);
+    return ListeLesen(inhalt.bytes);
 }
 
 } // namespace quirlan

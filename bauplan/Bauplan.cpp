@@ -38,7 +38,13 @@ Planung Planen(std::string_view text) {
     if (text.size() > HoechstensZeichen) {
         return Fehlt(Befund::ZuLang);
     }
-    const auto gelesen = bauplan::Gliederung::Aus(text);
+    std::optional<bauplan::Bautabelle> tabelle;
+    return bauplan::PlanenGelesen(text, bauplan::Gliederung::Aus(text), tabelle);
+}
+
+Planung bauplan::PlanenGelesen(std::string_view text,
+                               const std::variant<Gliederung, Fremd, Ungepaart>& gelesen,
+                               std::optional<Bautabelle>& tabelle) {
     if (const auto* fremd = std::get_if<bauplan::Fremd>(&gelesen)) {
         return Fehlt(Befund::Fremd, fremd->von, fremd->bis);
     }
@@ -52,7 +58,8 @@ Planung Planen(std::string_view text) {
     if (g.MehrTokensAlsGeschrieben()) {
         return Fehlt(Befund::Ungeschrieben);
     }
-    auto bau = bauplan::GuenstigsterBau(g);
+    tabelle.emplace(g);
+    auto bau = tabelle->Ergebnis();
     if (!bau.geschrieben) {
         return Fehlt(Befund::Ungeschrieben);
     }

@@ -1,190 +1,106 @@
-// The search over the three slots. A state is what the three slots hold: a node each, or nothing
-// (-1), which is also what a slot holding no part of the text counts as. Since every build of the
-// text pushes the same operands and makes the same negations and operations, the nodes' sizes give
-// a lower bound on the actions still to come. The search is A* on the pair (exchanges, actions),
-// ordered by (exchanges, actions so far + that bound). A state whose slots cannot be finished
-// without an exchange is ordered as if it had made one more, and one that provably needs two as if
-// it had made two: otherwise the search would try every order of pushes without exchanges before
-// the first exchange, and every stack reached with one exchange before the second.
+// The way from given slots. A way that wastes nothing uses some of the parts the slots hold (each
+// at most once), and builds everything else either from them, by negations and joins, or afresh:
+// a part that holds none of the used ones is built on its own by the table, with the room the
+// slots above the kept terms leave. So for each choice of the parts to use, a search over the
+// three slots runs with only these moves: negate or join towards a node that holds used parts,
+// exchange, or build afresh a node that is the other side of a join with such a node and lies
+// next to a term the way keeps (what lies between is built first). Every
+// action but an exchange adds exactly one to the size of the kept terms, so the actions follow
+// from the parts used and the exchanges; the search orders by exchanges, then by the parts of
+// the text it pushes off the stack unused.
 #include "BauplanSuche.h"
 
 #include "BauplanAktion.h"
+#include "BauplanRegeln.h"
 
 #include <algorithm>
-#include <array>
-#include <cstddef>
 #include <cstdint>
-#include <string>
-#include <utility>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace quirlan::bauplan {
 namespace {
 
-using Slots = std::array<int, 3>; // Mem0, Mem1, Mem2
+using Slots = std::array<int, 3>; // Mem0, Mem1, Mem2: a node, or one of these
+constexpr int Nichts = -1;        // empty, or no part of the text
+constexpr int Ungenutzt = -2;     // a part of the text the way does not use
 
-constexpr int Unmoeglich = 1 << 20;
-
-std::uint64_t Schluessel(const Slots& s) {
-    return static_cast<std::uint64_t>(s[0] + 1) | static_cast<std::uint64_t>(s[1] + 1) << 21 |
-           static_cast<std::uint64_t>(s[2] + 1) << 42;
-}
-
-// A small hash map from state to its entry; the search makes many look-ups and few states.
-class Zustandsindex {
-public:
-    Zustandsindex()
-        : schluessel_(std::size_t{1} << bits_, Leer), eintrag_(schluessel_.size(), -1) {}
-
-    int& operator[](std::uint64_t schluessel) {
-        if (2 * (anzahl_ + 1) > schluessel_.size()) {
-            Wachsen();
-        }
-        const std::size_t i = Platz(schluessel);
-        if (schluessel_[i] == Leer) {
-            schluessel_[i] = schluessel;
-            ++anzahl_;
-        }
-        return eintrag_[i];
-    }
-
-private:
-    static constexpr std::uint64_t Leer = ~std::uint64_t{0};
-
-    std::size_t Platz(std::uint64_t schluessel) const {
-        // Fibonacci hashing: the top bits of the product spread the packed slot numbers.
-        std::size_t i =
-            static_cast<std::size_t>((schluessel * 0x9E3779B97F4A7C15ULL) >> (64 - bits_));
-        const std::size_t maske = schluessel_.size() - 1;
-        while (schluessel_[i] != Leer && schluessel_[i] != schluessel) {
-            i = (i + 1) & maske;
-        }
-        return i;
-    }
-
-    void Wachsen() {
-        ++bits_;
-        std::vector<std::uint64_t> alteSchluessel(std::size_t{1} << bits_, Leer);
-        std::vector<int> alteEintraege(alteSchluessel.size(), -1);
-        alteSchluessel.swap(schluessel_);
-        alteEintraege.swap(eintrag_);
-        for (std::size_t j = 0; j < alteSchluessel.size(); ++j) {
-            if (alteSchluessel[j] != Leer) {
-                const std::size_t i = Platz(alteSchluessel[j]);
-                schluessel_[i] = alteSchluessel[j];
-                eintrag_[i] = alteEintraege[j];
-            }
-        }
-    }
-
-    int bits_ = 6;
-    std::vector<std::uint64_t> schluessel_;
-    std::vector<int> eintrag_;
-    std::size_t anzahl_ = 0;
-};
+enum class Zugart : std::uint8_t { Start, Gegenzahl, Verbinden, Tausch, Bau };
 
 struct Eintrag {
-    Slots slots;
-    int tausche;
-    int aktionen;
-    int vorher;    // entry this one was reached from; -1 at the start
-    Aktion aktion; // the action that led here
-    int operand;   // pushed node, for take-overs
+    Slots slots{};
+    int tausche = 0;
+    int aktionen = 0;
+    int verdraengt = 0;
+    int vorher = -1;
+    Zugart zug = Zugart::Start;
+    Aktion aktion = Aktion::Gegenzahl; // of a join or an exchange
+    int knoten = -1;                   // built afresh
+    int raum = 0;                      // the slots free for it
     bool fertig = false;
 };
 
 struct Offen {
-    int rang;       // exchanges, and one more when the slots cannot be finished without
-    int schaetzung; // actions so far + lower bound for the rest
-    int aktionen;
     int tausche;
-    int nummer; // order of discovery, for a stable choice among equals
+    int verdraengt;
+    int aktionen;
+    int nummer;
     int eintrag;
 
-    // Lowest rank, then the lowest estimate, then the deepest, then the oldest.
+    // Fewest exchanges, then fewest parts pushed off, then the furthest on, then the oldest.
     bool operator<(const Offen& o) const {
-        if (rang != o.rang) {
-            return rang > o.rang;
-        }
-        if (schaetzung != o.schaetzung) {
-            return schaetzung > o.schaetzung;
-        }
-        if (aktionen != o.aktionen) {
-            return aktionen < o.aktionen;
-        }
-        return nummer > o.nummer;
+        return std::tuple{tausche, verdraengt, -aktionen, nummer} >
+               std::tuple{o.tausche, o.verdraengt, -o.aktionen, o.nummer};
     }
 };
 
-class Suche {
+std::uint64_t Schluessel(const Slots& s) {
+    return static_cast<std::uint64_t>(s[0] + 2) | static_cast<std::uint64_t>(s[1] + 2) << 21 |
+           static_cast<std::uint64_t>(s[2] + 2) << 42;
+}
+
+class Wege {
 public:
-    explicit Suche(const Zerlegung& z);
-    Fortsetzung Finden(const std::array<Slot, 3>& start, std::size_t hoechstens);
+    Wege(const Zerlegung& z, const Bautabelle& t);
+    std::optional<Fortsetzung> Ab(const std::array<Slot, 3>& slots) const;
 
 private:
-    bool Frei(int kandidat, int x, int y) const {
-        return Getrennt(kandidat, x) && Getrennt(kandidat, y);
-    }
+    // grenze: the cost of the best way known; a way that costs more is not followed.
+    std::optional<Fortsetzung> MitTeilen(const Slots& start,
+                                         std::optional<std::pair<int, int>> grenze) const;
+    bool Ganz(int k) const { return knoten_[k].von == 0 && knoten_[k].bis == z_.Laenge(); }
     bool Getrennt(int a, int b) const {
-        if (b < 0) {
-            return true;
-        }
-        const Knoten& ka = knoten_[a];
-        const Knoten& kb = knoten_[b];
-        return ka.bis <= kb.von || kb.bis <= ka.von;
+        return knoten_[a].bis <= knoten_[b].von || knoten_[b].bis <= knoten_[a].von;
     }
-    int Verbunden(int links, int rechts, Aktion& aktion) const;
-    bool OhneTauschFertig(const Slots& s);
-    const std::vector<bool>& Ebene2(int unten);
-    std::vector<bool> Ebene2Ueber(int hoechstens) const;
-    bool EinTauschReicht() const;
-    bool WieAmAnfang(const Slots& s) const;
-    std::vector<bool> Ebene(std::vector<bool> ziel, int freieSlots) const;
-    int Rest(const Slots& s, int nochTausche) const;
-    bool OhneTauschVerloren(const Slots& s) const;
-    void Weiter(int von, const Slots& s, Aktion aktion, int operand);
-    void Einreihen(int eintrag);
+    bool Enthaelt(int a, int b) const {
+        return knoten_[a].von <= knoten_[b].von && knoten_[b].bis <= knoten_[a].bis;
+    }
+    const Ableitung* Verbunden(int links, int rechts) const {
+        for (int i = verbindungBeginn_[links]; i < verbindungBeginn_[links + 1]; ++i) {
+            if (verbindungen_[i].rechts == rechts) {
+                return &verbindungen_[i];
+            }
+        }
+        return nullptr;
+    }
+    Fortsetzung Plan(const std::vector<Eintrag>& eintraege, int ende) const;
 
     const Zerlegung& z_;
+    const Bautabelle& t_;
     const std::vector<Knoten>& knoten_;
-    int gesamt_ = 0;
-    int mindestTausche_ = 0;
-    std::vector<int> operanden_;
-    std::vector<Aktion> uebernahmen_;   // by the index in operanden_: the take-over that pushes it
     std::vector<int> negiert_;          // node -> its negation, or -1
     std::vector<int> verbindungBeginn_; // node as left side -> its joins in verbindungen_
     std::vector<Ableitung> verbindungen_;
-    std::vector<Ableitung> ableitungen_; // those of needed nodes, shorter results first
-    std::vector<int> tiefe_;             // slots a node needs when built without an exchange
-    std::vector<bool> ebene1_;
-    std::vector<std::vector<bool>> ebene2_; // by the node below; empty until asked for
-    std::vector<Eintrag> eintraege_;
-    Zustandsindex index_;
-    std::vector<Offen> offen_; // a heap, the cheapest on top
-    int nummer_ = 0;
-    bool vomLeeren_ = true; // the search starts from the empty stack
 };
 
-Suche::Suche(const Zerlegung& z) : z_(z), knoten_(z.Knotenliste()) {
-    eintraege_.reserve(256);
-    offen_.reserve(512);
-    const int n = static_cast<int>(knoten_.size());
-    negiert_.assign(static_cast<std::size_t>(n), -1);
-    verbindungBeginn_.assign(static_cast<std::size_t>(n) + 1, 0);
-    for (int k = 0; k < n; ++k) {
-        if (knoten_[k].noetig && knoten_[k].bis - knoten_[k].von == 1) {
-            operanden_.push_back(k);
-            uebernahmen_.push_back(Eintippen(z.Text(knoten_[k]))->art);
-        }
-        if (knoten_[k].von == 0 && knoten_[k].bis == z.Laenge()) {
-            gesamt_ = knoten_[k].groesse;
-        }
-    }
+Wege::Wege(const Zerlegung& z, const Bautabelle& t)
+    : z_(z), t_(t), knoten_(z.Knotenliste()), negiert_(knoten_.size(), -1),
+      verbindungBeginn_(knoten_.size() + 1, 0) {
     for (const Ableitung& a : z.Ableitungen()) {
         if (!knoten_[a.ergebnis].noetig) {
             continue;
         }
-        ableitungen_.push_back(a);
         if (a.rechts < 0) {
             negiert_[a.links] = a.ergebnis;
         } else {
@@ -192,353 +108,308 @@ Suche::Suche(const Zerlegung& z) : z_(z), knoten_(z.Knotenliste()) {
             verbindungen_.push_back(a);
         }
     }
-    for (int k = 0; k < n; ++k) {
+    for (std::size_t k = 0; k < knoten_.size(); ++k) {
         verbindungBeginn_[k + 1] += verbindungBeginn_[k];
     }
     std::stable_sort(verbindungen_.begin(), verbindungen_.end(),
                      [](const Ableitung& a, const Ableitung& b) { return a.links < b.links; });
-
-    // Without exchanges a build is a plain evaluation from left to right, and a term needs as
-    // many slots as its larger side, or one more than its right side while the left one waits.
-    // The ways of making nodes come shorter ones first, so each part is known before its use.
-    tiefe_.assign(static_cast<std::size_t>(n), Unmoeglich);
-    for (const int k : operanden_) {
-        tiefe_[k] = 1;
-    }
-    for (const Ableitung& a : ableitungen_) {
-        const int t =
-            a.rechts < 0 ? tiefe_[a.links] : std::max(tiefe_[a.links], tiefe_[a.rechts] + 1);
-        tiefe_[a.ergebnis] = std::min(tiefe_[a.ergebnis], t);
-    }
-    int ohneTausch = Unmoeglich;
-    std::vector<bool> ganz(static_cast<std::size_t>(n), false);
-    for (int k = 0; k < n; ++k) {
-        if (knoten_[k].von == 0 && knoten_[k].bis == z.Laenge()) {
-            ohneTausch = std::min(ohneTausch, tiefe_[k]);
-            ganz[k] = true;
-        }
-    }
-    mindestTausche_ = ohneTausch <= 3 ? 0 : 1;
-    if (mindestTausche_ > 0) {
-        ebene1_ = Ebene(std::move(ganz), 3);
-        ebene2_.resize(static_cast<std::size_t>(n));
-        if (!EinTauschReicht()) {
-            mindestTausche_ = 2;
-        }
-    }
 }
 
-// Ebene 2 for every node below that is built without an exchange in this many slots; the
-// closure of Ebene is a union over its targets, so one pass serves them all.
-std::vector<bool> Suche::Ebene2Ueber(int hoechstens) const {
-    std::vector<bool> rechts(knoten_.size(), false);
-    for (const Ableitung& a : verbindungen_) {
-        if (tiefe_[a.links] <= hoechstens && ebene1_[a.ergebnis]) {
-            rechts[a.rechts] = true;
-        }
-    }
-    return Ebene(std::move(rechts), 2);
-}
-
-// Whether the start can be finished with one exchange: some stack reached without one must turn
-// finishable by one exchange. Without exchanges the top, middle and lowest slot hold nodes built
-// in one, two and three slots (two and three while the lowest is empty), so it suffices to find
-// such nodes that an exchange puts in the places OhneTauschFertig asks for. Nodes overlapping in
-// the text are not excluded: a false "yes" only costs speed, a false "no" would cost optimality.
-bool Suche::EinTauschReicht() const {
-    const auto in = [this](int k, int hoechstens) {
-        return tiefe_[k] <= hoechstens;
-    };
-    const std::vector<bool> ueber1 = Ebene2Ueber(1);
-    const std::vector<bool> ueber2 = Ebene2Ueber(2);
-    const std::vector<bool> ueber3 = Ebene2Ueber(3);
-    for (int k = 0; k < static_cast<int>(knoten_.size()); ++k) {
-        // The top built on its own, a slot over one below it, or one of them over the lowest.
-        if ((in(k, 3) && (ebene1_[k] || ueber2[k])) || (in(k, 1) && ueber3[k])) {
-            return true;
-        }
-    }
-    // The upper two joined, after the exchange, over the lowest: the exchanged pair comes from the
-    // top and middle, the top and lowest, or the middle and lowest slot.
-    for (const Ableitung& a : verbindungen_) {
-        if ((in(a.links, 1) && in(a.rechts, 2) && ueber3[a.ergebnis]) ||
-            (in(a.links, 3) && in(a.rechts, 1) && ueber2[a.ergebnis]) ||
-            (in(a.links, 2) && in(a.rechts, 3) && ueber1[a.ergebnis])) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The nodes from which, lying in the lowest slot in use with this many slots free above and
-// including it, some node of ziel is built without an exchange: by negations and by joins with
-// terms built on top. Results come after their parts in the ways of making nodes, so one pass
-// from the end settles each node after every node it can become.
-std::vector<bool> Suche::Ebene(std::vector<bool> ziel, int freieSlots) const {
-    for (auto a = ableitungen_.rbegin(); a != ableitungen_.rend(); ++a) {
-        if (ziel[a->ergebnis] && (a->rechts < 0 || tiefe_[a->rechts] < freieSlots)) {
-            ziel[a->links] = true;
-        }
-    }
-    return ziel;
-}
-
-// With `unten` in the slot below, the nodes in the slot above that can still be finished
-// without an exchange, with two slots for them: they become the right side of a join with
-// `unten` whose result can be finished with three slots.
-const std::vector<bool>& Suche::Ebene2(int unten) {
-    std::vector<bool>& ebene = ebene2_[unten];
-    if (ebene.empty()) {
-        std::vector<bool> rechts(knoten_.size(), false);
-        for (int i = verbindungBeginn_[unten]; i < verbindungBeginn_[unten + 1]; ++i) {
-            if (ebene1_[verbindungen_[i].ergebnis]) {
-                rechts[verbindungen_[i].rechts] = true;
-            }
-        }
-        ebene = Ebene(std::move(rechts), 2);
-    }
-    return ebene;
-}
-
-// Whether the text can be finished from here without another exchange. Without exchanges the
-// slots are a plain stack; the slots in use are the upper ones down to some slot, and whatever
-// lies below them is pushed out in time. So either the whole text is built afresh, or the top
-// slot alone, the upper two, or all three are carried on: with three slots left the lowest
-// slot in use has Ebene 1, with two left the slot above it Ebene 2, and with all three in use only
-// negations fit on top before the upper two are joined.
-bool Suche::OhneTauschFertig(const Slots& s) {
-    if (mindestTausche_ == 0) {
-        return true;
-    }
-    if (s[0] < 0) {
-        return false;
-    }
-    if (ebene1_[s[0]]) {
-        return true;
-    }
-    if (s[1] < 0) {
-        return false;
-    }
-    if (Ebene2(s[1])[s[0]]) {
-        return true;
-    }
-    if (s[2] < 0) {
-        return false;
-    }
-    const std::vector<bool>& ebene2 = Ebene2(s[2]);
-    Aktion aktion{};
-    for (int oben = s[0]; oben >= 0; oben = negiert_[oben]) {
-        if (const int r = Verbunden(s[1], oben, aktion); r >= 0 && ebene2[r]) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Whether the slots hold what a build from the empty stack without an exchange can hold: filled
-// from the top, in one, two and three slots from the top down (two and three with the lowest
-// empty). Those stacks only lead to each other without an exchange, so when one exchange does
-// not finish the task from the start, it finishes none of them either.
-bool Suche::WieAmAnfang(const Slots& s) const {
-    const int oben = s[2] >= 0 ? 1 : s[1] >= 0 ? 2 : 3;
-    for (int i = 0; i < 3; ++i) {
-        if (s[i] < 0 ? i + 1 < 3 && s[i + 1] >= 0 : tiefe_[s[i]] > oben + i) {
-            return false;
-        }
-    }
-    return s[0] >= 0;
-}
-
-int Suche::Verbunden(int links, int rechts, Aktion& aktion) const {
-    for (int i = verbindungBeginn_[links]; i < verbindungBeginn_[links + 1]; ++i) {
-        if (verbindungen_[i].rechts == rechts) {
-            aktion = AktionFuer(verbindungen_[i].art);
-            return verbindungen_[i].ergebnis;
-        }
-    }
-    return -1;
-}
-
-// Each exchange still needed costs its action; without one, losing a slot's work costs at least
-// one action to rebuild it.
-int Suche::Rest(const Slots& s, int nochTausche) const {
-    int rest = gesamt_;
-    for (const int k : s) {
-        if (k >= 0) {
-            rest -= knoten_[k].groesse;
-        }
-    }
-    return rest + (nochTausche > 0 ? nochTausche : OhneTauschVerloren(s) ? 1 : 0);
-}
-
-// Whether some slot's work is lost unless an exchange comes first. Without exchanges the slots
-// are a plain stack: new terms only go on top, a term joins only the one directly above it, and
-// a slot above an empty one is pushed out at the bottom. So the filled slots must lie in the
-// text from bottom to top in order, with no operand left of the lowest or between two of them.
-// Otherwise a lost slot costs at least one action to rebuild, and an exchange costs one too.
-bool Suche::OhneTauschVerloren(const Slots& s) const {
-    bool gefuellt = false; // a filled slot below
-    int links = 0;         // where the filled slot below ends, in tokens
-    for (int i = 2; i >= 0; --i) {
-        if (s[i] < 0) {
-            if (gefuellt) {
-                return true;
-            }
-            continue;
-        }
-        const Knoten& k = knoten_[s[i]];
-        if (k.von < links || z_.OperandZwischen(links, k.von)) {
-            return true;
-        }
-        links = k.bis;
-        gefuellt = true;
-    }
-    // With all three slots filled, the next step that is not a negation must be a join of the
-    // upper two, or a push that loses the lowest.
-    if (s[2] >= 0) {
-        Aktion aktion{};
-        for (int oben = s[0]; oben >= 0; oben = negiert_[oben]) {
-            if (Verbunden(s[1], oben, aktion) >= 0) {
-                return false;
-            }
-        }
-        return true;
-    }
-    return false;
-}
-
-void Suche::Weiter(int von, const Slots& s, Aktion aktion, int operand) {
-    const Eintrag& alt = eintraege_[von];
-    const int tausche = alt.tausche + (IstTausch(aktion) ? 1 : 0);
-    const int aktionen = alt.aktionen + 1;
-    int& e = index_[Schluessel(s)];
-    if (e >= 0) {
-        // Re-opens a state reached more cheaply: the order of the search is not the order of
-        // the costs while states are ranked above their own exchanges.
-        const Eintrag& bekannt = eintraege_[e];
-        if (std::pair{bekannt.tausche, bekannt.aktionen} <= std::pair{tausche, aktionen}) {
-            return;
-        }
-        eintraege_[e] = {s, tausche, aktionen, von, aktion, operand};
-    } else {
-        e = static_cast<int>(eintraege_.size());
-        eintraege_.push_back({s, tausche, aktionen, von, aktion, operand});
-    }
-    Einreihen(e);
-}
-
-void Suche::Einreihen(int eintrag) {
-    const Eintrag& e = eintraege_[eintrag];
-    // The exchanges still needed at least: two for a stack as at the start when one exchange does
-    // not finish the text, the text's own need before its exchanges are made, else one when the
-    // slots cannot be finished without.
-    int noch = 0;
-    if (mindestTausche_ == 2 && WieAmAnfang(e.slots)) {
-        noch = 2;
-    } else if (vomLeeren_ && e.tausche < mindestTausche_) {
-        noch = mindestTausche_ - e.tausche;
-    } else if (!OhneTauschFertig(e.slots)) {
-        noch = 1;
-    }
-    const int rang = e.tausche + noch;
-    offen_.push_back({rang, e.aktionen + Rest(e.slots, rang - e.tausche), e.aktionen, e.tausche,
-                      nummer_++, eintrag});
-    std::push_heap(offen_.begin(), offen_.end());
-}
-
-Fortsetzung Suche::Finden(const std::array<Slot, 3>& start, std::size_t hoechstens) {
-    // A slot's text may stand for several nodes ("a" in "a + a"): start from each reading.
+std::optional<Fortsetzung> Wege::Ab(const std::array<Slot, 3>& slots) const {
+    // A slot's text may stand for several nodes ("a" in "a + a"), or be left unused.
     std::array<std::vector<int>, 3> lesarten;
     for (std::size_t i = 0; i < 3; ++i) {
         for (int k = 0; k < static_cast<int>(knoten_.size()); ++k) {
-            if (knoten_[k].noetig && knoten_[k].marke == start[i].Op &&
-                z_.Text(knoten_[k]) == start[i].Text) {
+            if (knoten_[k].noetig && knoten_[k].marke == slots[i].Op &&
+                z_.Text(knoten_[k]) == slots[i].Text) {
                 lesarten[i].push_back(k);
             }
         }
-        // Or as no part at all: rebuilding it may come cheaper than fetching it.
-        lesarten[i].push_back(-1);
-        vomLeeren_ = vomLeeren_ && start[i].IsEmpty();
+        lesarten[i].push_back(lesarten[i].empty() ? Nichts : Ungenutzt);
+        // Unused first: the build from the empty stack is a bound for the other choices.
+        std::reverse(lesarten[i].begin(), lesarten[i].end());
     }
-    if (lesarten[0].size() * lesarten[1].size() * lesarten[2].size() > hoechstens) {
-        return {std::nullopt, true};
+    std::optional<Fortsetzung> beste;
+    std::array<bool, 3> teil{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        teil[i] = std::any_of(lesarten[i].begin(), lesarten[i].end(),
+                              [&](int k) { return k >= 0 && knoten_[k].groesse > 1; });
     }
+    const auto kosten = [](const Fortsetzung& f) {
+        return std::tuple{f.tausche, f.plan.size(), f.verdraengt};
+    };
     for (const int k0 : lesarten[0]) {
         for (const int k1 : lesarten[1]) {
             for (const int k2 : lesarten[2]) {
                 const Slots s{k0, k1, k2};
-                int& e = index_[Schluessel(s)];
-                if (e < 0) {
-                    e = static_cast<int>(eintraege_.size());
-                    eintraege_.push_back({s, 0, 0, -1, Aktion::Gegenzahl, -1});
-                    Einreihen(e);
+                bool getrennt = true;
+                for (std::size_t i = 0; i < 3; ++i) {
+                    for (std::size_t j = i + 1; j < 3; ++j) {
+                        getrennt = getrennt && (s[i] < 0 || s[j] < 0 || Getrennt(s[i], s[j]));
+                    }
+                }
+                if (!getrennt) {
+                    continue;
+                }
+                std::optional<std::pair<int, int>> grenze;
+                if (beste) {
+                    grenze = std::pair{beste->tausche, static_cast<int>(beste->plan.size())};
+                }
+                auto f = MitTeilen(s, grenze);
+                if (f && (!beste || kosten(*f) < kosten(*beste))) {
+                    beste = std::move(f);
                 }
             }
         }
     }
+    if (beste) {
+        beste->teil = teil;
+    }
+    return beste;
+}
 
-    while (!offen_.empty()) {
-        if (eintraege_.size() > hoechstens) {
-            return {std::nullopt, true};
+std::optional<Fortsetzung> Wege::MitTeilen(const Slots& start,
+                                           std::optional<std::pair<int, int>> grenze) const {
+    const int n = static_cast<int>(knoten_.size());
+    std::vector<int> teile;
+    // The actions of a way that uses these parts: all but theirs, and one per exchange.
+    int ohneTausche = knoten_[z_.Erster(0, z_.Laenge())].groesse;
+    for (const int k : start) {
+        if (k >= 0) {
+            teile.push_back(k);
+            ohneTausche -= knoten_[k].groesse;
         }
-        std::pop_heap(offen_.begin(), offen_.end());
-        const Offen o = offen_.back();
-        offen_.pop_back();
-        Eintrag& eintrag = eintraege_[o.eintrag];
-        if (eintrag.fertig || eintrag.tausche != o.tausche || eintrag.aktionen != o.aktionen) {
-            continue; // a cheaper way here was found after this one was queued
+    }
+    // The nodes built from used parts: each holds some and cuts through none.
+    std::vector<char> ausTeilen(static_cast<std::size_t>(n), 0);
+    for (int k = 0; k < n && !teile.empty(); ++k) {
+        bool passt = knoten_[k].noetig;
+        bool eines = false;
+        for (const int t : teile) {
+            eines = eines || Enthaelt(k, t);
+            passt = passt && (Enthaelt(k, t) || Getrennt(k, t));
+        }
+        ausTeilen[static_cast<std::size_t>(k)] = passt && eines ? 1 : 0;
+    }
+    const auto frei = [&](int k) {
+        return std::all_of(teile.begin(), teile.end(), [&](int t) { return Getrennt(k, t); });
+    };
+    // What is built afresh: the other side of a join with such a node, or the whole text.
+    std::vector<int> neu;
+    std::vector<char> istNeu(static_cast<std::size_t>(n), 0);
+    const auto aufnehmen = [&](int k) {
+        if (istNeu[static_cast<std::size_t>(k)] == 0) {
+            istNeu[static_cast<std::size_t>(k)] = 1;
+            neu.push_back(k);
+        }
+    };
+    if (teile.empty()) {
+        for (int k = z_.Erster(0, z_.Laenge()); k >= 0; k = knoten_[k].weiter) {
+            aufnehmen(k);
+        }
+    }
+    for (const Ableitung& a : verbindungen_) {
+        if (ausTeilen[static_cast<std::size_t>(a.ergebnis)] == 0) {
+            continue;
+        }
+        if (ausTeilen[static_cast<std::size_t>(a.links)] != 0 && frei(a.rechts)) {
+            aufnehmen(a.rechts);
+        }
+        if (ausTeilen[static_cast<std::size_t>(a.rechts)] != 0 && frei(a.links)) {
+            aufnehmen(a.links);
+        }
+    }
+    struct Bau {
+        int knoten;
+        int raum;
+        int tausche;
+    };
+    std::vector<Bau> baue;
+    for (const int k : neu) {
+        const Knoten& kn = knoten_[k];
+        for (int raum = 1; raum <= 3; ++raum) {
+            if (const auto e = t_.Tausche(kn.von, kn.bis, MarkenNummer(kn.marke), raum)) {
+                baue.push_back({k, raum, *e});
+            }
+        }
+    }
+    // The builds by where their node ends and where it begins, to find those next to a kept term.
+    const auto laenge = static_cast<std::size_t>(z_.Laenge()) + 1;
+    std::vector<std::vector<int>> endetBei(laenge);
+    std::vector<std::vector<int>> beginntBei(laenge);
+    for (std::size_t i = 0; i < baue.size(); ++i) {
+        const Knoten& kn = knoten_[baue[i].knoten];
+        endetBei[static_cast<std::size_t>(kn.bis)].push_back(static_cast<int>(i));
+        beginntBei[static_cast<std::size_t>(kn.von)].push_back(static_cast<int>(i));
+    }
+    std::vector<int> gesehen(baue.size(), -1);
+    std::vector<int> kandidaten;
+
+    std::vector<Eintrag> eintraege;
+    std::unordered_map<std::uint64_t, int> index;
+    std::vector<Offen> offen;
+    int nummer = 0;
+    const auto weiter = [&](int von, const Slots& s, Eintrag zug) {
+        const Eintrag& alt = eintraege[static_cast<std::size_t>(von)];
+        zug.slots = s;
+        zug.tausche += alt.tausche;
+        zug.aktionen += alt.aktionen;
+        zug.verdraengt += alt.verdraengt;
+        zug.vorher = von;
+        const auto [it, neuerStand] =
+            index.try_emplace(Schluessel(s), static_cast<int>(eintraege.size()));
+        if (neuerStand) {
+            eintraege.push_back(zug);
+        } else {
+            Eintrag& bekannt = eintraege[static_cast<std::size_t>(it->second)];
+            if (std::pair{bekannt.tausche, bekannt.verdraengt} <=
+                std::pair{zug.tausche, zug.verdraengt}) {
+                return;
+            }
+            bekannt = zug;
+        }
+        const Eintrag& e = eintraege[static_cast<std::size_t>(it->second)];
+        offen.push_back({e.tausche, e.verdraengt, e.aktionen, nummer++, it->second});
+        std::push_heap(offen.begin(), offen.end());
+    };
+    eintraege.push_back({start, 0, 0, 0});
+    index.emplace(Schluessel(start), 0);
+    offen.push_back({0, 0, 0, nummer++, 0});
+    const auto lebt = [](int k) {
+        return k >= 0;
+    };
+    while (!offen.empty()) {
+        std::pop_heap(offen.begin(), offen.end());
+        const Offen o = offen.back();
+        offen.pop_back();
+        Eintrag& eintrag = eintraege[static_cast<std::size_t>(o.eintrag)];
+        if (eintrag.fertig || eintrag.tausche != o.tausche || eintrag.verdraengt != o.verdraengt) {
+            continue;
         }
         eintrag.fertig = true;
+        if (grenze && std::pair{eintrag.tausche, ohneTausche + eintrag.tausche} > *grenze) {
+            continue;
+        }
         const Slots s = eintrag.slots;
         const int hier = o.eintrag;
-
-        if (s[0] >= 0 && knoten_[s[0]].von == 0 && knoten_[s[0]].bis == z_.Laenge()) {
-            Bauplan plan;
-            plan.reserve(static_cast<std::size_t>(eintraege_[hier].aktionen));
-            for (int e = hier; eintraege_[e].vorher >= 0; e = eintraege_[e].vorher) {
-                const Eintrag& schritt = eintraege_[e];
-                std::string operand;
-                if (schritt.operand >= 0) {
-                    operand = z_.Text(knoten_[schritt.operand]);
+        if (lebt(s[0]) && Ganz(s[0])) {
+            return Plan(eintraege, hier);
+        }
+        if (lebt(s[0]) && negiert_[s[0]] >= 0 &&
+            ausTeilen[static_cast<std::size_t>(negiert_[s[0]])] != 0) {
+            weiter(hier, {negiert_[s[0]], s[1], s[2]}, {.aktionen = 1, .zug = Zugart::Gegenzahl});
+        }
+        if (lebt(s[0]) && lebt(s[1])) {
+            const Ableitung* a = Verbunden(s[1], s[0]);
+            if (a != nullptr && ausTeilen[static_cast<std::size_t>(a->ergebnis)] != 0) {
+                weiter(hier, {a->ergebnis, s[2], Nichts},
+                       {.aktionen = 1, .zug = Zugart::Verbinden, .aktion = AktionFuer(a->art)});
+            }
+        }
+        for (const auto& [i, j, aktion] : {std::tuple{0, 1, Aktion::TauschTermSpeicher1},
+                                           std::tuple{1, 2, Aktion::TauschSpeicher1Speicher2},
+                                           std::tuple{0, 2, Aktion::TauschTermSpeicher2}}) {
+            if (lebt(s[i]) || lebt(s[j])) {
+                Slots t = s;
+                std::swap(t[i], t[j]);
+                weiter(hier, t,
+                       {.tausche = 1, .aktionen = 1, .zug = Zugart::Tausch, .aktion = aktion});
+            }
+        }
+        // The builds next to a kept term: nothing but an operator and brackets between.
+        kandidaten.clear();
+        const auto nehmen = [&](const std::vector<int>& liste) {
+            for (const int i : liste) {
+                if (gesehen[static_cast<std::size_t>(i)] != hier) {
+                    gesehen[static_cast<std::size_t>(i)] = hier;
+                    kandidaten.push_back(i);
                 }
-                plan.push_back({schritt.aktion, std::move(operand)});
             }
-            std::reverse(plan.begin(), plan.end());
-            return {std::move(plan), false};
-        }
-
-        if (s[0] >= 0 && s[1] >= 0) {
-            Aktion aktion{};
-            if (const int r = Verbunden(s[1], s[0], aktion); r >= 0) {
-                Weiter(hier, {r, s[2], -1}, aktion, -1);
+        };
+        if (teile.empty()) {
+            for (std::size_t i = 0; i < baue.size(); ++i) {
+                kandidaten.push_back(static_cast<int>(i));
             }
         }
-        if (s[0] >= 0 && negiert_[s[0]] >= 0) {
-            Weiter(hier, {negiert_[s[0]], s[1], s[2]}, Aktion::Gegenzahl, -1);
-        }
-        for (std::size_t i = 0; i < operanden_.size(); ++i) {
-            if (const int op = operanden_[i]; Frei(op, s[0], s[1])) {
-                Weiter(hier, {op, s[0], s[1]}, uebernahmen_[i], op);
+        for (const int k : s) {
+            if (!lebt(k)) {
+                continue;
+            }
+            const Knoten& kn = knoten_[k];
+            for (int p = kn.von; p >= 0 && !z_.OperandZwischen(p, kn.von); --p) {
+                nehmen(endetBei[static_cast<std::size_t>(p)]);
+            }
+            for (int p = kn.bis; p <= z_.Laenge() && !z_.OperandZwischen(kn.bis, p); ++p) {
+                nehmen(beginntBei[static_cast<std::size_t>(p)]);
             }
         }
-        if (s[0] >= 0 || s[1] >= 0) {
-            Weiter(hier, {s[1], s[0], s[2]}, Aktion::TauschTermSpeicher1, -1);
-        }
-        if (s[1] >= 0 || s[2] >= 0) {
-            Weiter(hier, {s[0], s[2], s[1]}, Aktion::TauschSpeicher1Speicher2, -1);
-        }
-        if (s[0] >= 0 || s[2] >= 0) {
-            Weiter(hier, {s[2], s[1], s[0]}, Aktion::TauschTermSpeicher2, -1);
+        for (const int i : kandidaten) {
+            const Bau& b = baue[static_cast<std::size_t>(i)];
+            // The slots the build needs are pushed off: they must hold nothing the way uses.
+            bool moeglich = true;
+            int verdraengt = 0;
+            for (int j = 0; j < 3; ++j) {
+                if (j >= 3 - b.raum) {
+                    moeglich = moeglich && !lebt(s[j]);
+                    verdraengt += s[j] == Ungenutzt ? 1 : 0;
+                } else if (lebt(s[j])) {
+                    moeglich = moeglich && Getrennt(b.knoten, s[j]);
+                }
+            }
+            if (!moeglich) {
+                continue;
+            }
+            const Slots t = b.raum == 1   ? Slots{b.knoten, s[0], s[1]}
+                            : b.raum == 2 ? Slots{b.knoten, s[0], Nichts}
+                                          : Slots{b.knoten, Nichts, Nichts};
+            weiter(hier, t,
+                   {.tausche = b.tausche,
+                    .aktionen = knoten_[b.knoten].groesse + b.tausche,
+                    .verdraengt = verdraengt,
+                    .zug = Zugart::Bau,
+                    .knoten = b.knoten,
+                    .raum = b.raum});
         }
     }
-    return {std::nullopt, false};
+    return std::nullopt;
+}
+
+Fortsetzung Wege::Plan(const std::vector<Eintrag>& eintraege, int ende) const {
+    std::vector<const Eintrag*> zuege;
+    for (int e = ende; eintraege[static_cast<std::size_t>(e)].vorher >= 0;
+         e = eintraege[static_cast<std::size_t>(e)].vorher) {
+        zuege.push_back(&eintraege[static_cast<std::size_t>(e)]);
+    }
+    std::reverse(zuege.begin(), zuege.end());
+    Fortsetzung f;
+    f.tausche = eintraege[static_cast<std::size_t>(ende)].tausche;
+    f.verdraengt = eintraege[static_cast<std::size_t>(ende)].verdraengt;
+    for (const Eintrag* zug : zuege) {
+        switch (zug->zug) {
+        case Zugart::Gegenzahl:
+            f.plan.push_back({Aktion::Gegenzahl, {}});
+            break;
+        case Zugart::Verbinden:
+        case Zugart::Tausch:
+            f.plan.push_back({zug->aktion, {}});
+            break;
+        case Zugart::Bau: {
+            const Knoten& k = knoten_[zug->knoten];
+            t_.Bauen(k.von, k.bis, MarkenNummer(k.marke), zug->raum, f.plan);
+            break;
+        }
+        case Zugart::Start:
+            break;
+        }
+    }
+    return f;
 }
 
 } // namespace
 
-Fortsetzung GuenstigsterBauAb(const Zerlegung& zerlegung, const std::array<Slot, 3>& slots,
-                              std::size_t hoechstens) {
-    return Suche(zerlegung).Finden(slots, hoechstens);
+std::optional<Fortsetzung> GuenstigsterBauAb(const Zerlegung& zerlegung, const Bautabelle& tabelle,
+                                             const std::array<Slot, 3>& slots) {
+    return Wege(zerlegung, tabelle).Ab(slots);
 }
 
 } // namespace quirlan::bauplan

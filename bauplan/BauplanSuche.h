@@ -1,25 +1,28 @@
-// Internal to the build planner: the search over the three slots from whatever they hold.
+// Internal to the build planner: the way to finish a text from whatever the three slots hold.
 #pragma once
 
 #include "Bauplan.h"
+#include "BauplanTabelle.h"
 #include "BauplanZerlegung.h"
 
 #include <array>
-#include <cstddef>
 #include <optional>
 
 namespace quirlan::bauplan {
 
 struct Fortsetzung {
-    std::optional<Bauplan> plan; // the cheapest way to finish, when one was found
-    bool abgebrochen = false;    // the search reached its bound before it could tell
+    Bauplan plan;
+    int tausche = 0;
+    int verdraengt = 0; // slots holding a part of the text that the way pushes off unused
+    std::array<bool, 3>
+        teil{}; // the slots that hold a part of the text built by more than a take-over
 };
 
-// The way to finish the whole text from the slots given with the fewest exchanges, then the fewest
-// actions. Slots whose text and mark are no part of the text count as empty: they only sink. The
-// search visits at most hoechstens stacks.
-[[nodiscard]] Fortsetzung GuenstigsterBauAb(const Zerlegung& zerlegung,
-                                            const std::array<Slot, 3>& slots,
-                                            std::size_t hoechstens);
+// The way to finish the whole text from the slots given: with the fewest exchanges, then the
+// fewest actions, then the fewest parts of the text pushed off the stack. Slots whose text and
+// mark are no part of the text only sink. nullopt when no way gives the text.
+[[nodiscard]] std::optional<Fortsetzung> GuenstigsterBauAb(const Zerlegung& zerlegung,
+                                                           const Bautabelle& tabelle,
+                                                           const std::array<Slot, 3>& slots);
 
 } // namespace quirlan::bauplan

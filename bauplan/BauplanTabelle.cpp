@@ -133,7 +133,21 @@ public:
         negationsRolle_ = klasse(regeln.gegenzahl);
     }
 
-    Tabellenergebnis Finden();
+    void Fuellen();
+    // The cheapest build of the whole text, from the filled table.
+    Tabellenergebnis Ergebnis() const;
+    // The node of the stretch with this mark number, or -1.
+    int KnotenMit(int von, int bis, int marke) const {
+        return (marken_[Strecke(von, bis)] >> marke & 1U) != 0 ? KnotenIndex(von, bis, marke) : -1;
+    }
+    // Fewest exchanges for node k built with this many slots free (1 to 3).
+    int Tausche(int k, int raum) const {
+        static constexpr std::array<Ziel, 3> ziele{Ziel::E1, Ziel::E2, Ziel::E3};
+        return knoten_[k].w[ziele[static_cast<std::size_t>(raum - 1)]];
+    }
+    void Bauen(int k, int raum, Bauplan& plan) const {
+        (raum == 1 ? Mit1(k, plan) : raum == 2 ? Mit2(k, plan) : Mit3(k, plan));
+    }
 
 private:
     struct Knoten {
@@ -171,7 +185,6 @@ private:
         return t < 0 ? nullptr : &teile_[static_cast<std::size_t>(t)];
     }
     void StellenAnlegen(int von, int bis);
-    void Fuellen();
 
     Wahl Suchen(int k, Ziel ziel) const;
     void Mit1(int k, Bauplan& plan) const;
@@ -529,8 +542,7 @@ void Tabelle::Fuellen() {
     });
 }
 
-Tabellenergebnis Tabelle::Finden() {
-    Fuellen();
+Tabellenergebnis Tabelle::Ergebnis() const {
     Tabellenergebnis ergebnis;
     const std::size_t ganz = Strecke(0, l_);
     int beste = -1;
@@ -736,8 +748,31 @@ void Tabelle::BisZumJoin(int k, bool bereit, Bauplan& plan) const {
 
 } // namespace
 
-Tabellenergebnis GuenstigsterBau(const Gliederung& text) {
-    return Tabelle(text).Finden();
+struct Bautabelle::Daten {
+    Tabelle tabelle;
+};
+
+Bautabelle::Bautabelle(const Gliederung& text) : d_(std::make_unique<Daten>(Daten{Tabelle(text)})) {
+    d_->tabelle.Fuellen();
+}
+
+Bautabelle::~Bautabelle() = default;
+
+Tabellenergebnis Bautabelle::Ergebnis() const {
+    return d_->tabelle.Ergebnis();
+}
+
+std::optional<int> Bautabelle::Tausche(int von, int bis, int marke, int raum) const {
+    const int k = d_->tabelle.KnotenMit(von, bis, marke);
+    if (k < 0) {
+        return std::nullopt;
+    }
+    const int tausche = d_->tabelle.Tausche(k, raum);
+    return tausche < Nie ? std::optional{tausche} : std::nullopt;
+}
+
+void Bautabelle::Bauen(int von, int bis, int marke, int raum, Bauplan& plan) const {
+    d_->tabelle.Bauen(d_->tabelle.KnotenMit(von, bis, marke), raum, plan);
 }
 
 } // namespace quirlan::bauplan

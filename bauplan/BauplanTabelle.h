@@ -6,7 +6,10 @@
 #include "Bauplan.h"
 #include "BauplanText.h"
 
+#include <memory>
 #include <optional>
+#include <string_view>
+#include <variant>
 
 namespace quirlan::bauplan {
 
@@ -15,6 +18,33 @@ struct Tabellenergebnis {
     std::optional<Bauplan> plan; // the cheapest one on the three slots
 };
 
-[[nodiscard]] Tabellenergebnis GuenstigsterBau(const Gliederung& text);
+// The filled table of a text, asked node by node: how a part of the text is built on its own,
+// with one, two or three slots free (two terms, one or none waiting below it).
+class Bautabelle {
+public:
+    // The table keeps a reference to the text, which must outlive it.
+    explicit Bautabelle(const Gliederung& text);
+    ~Bautabelle();
+    Bautabelle(const Bautabelle&) = delete;
+    Bautabelle& operator=(const Bautabelle&) = delete;
+
+    // The cheapest build of the whole text on the three slots.
+    [[nodiscard]] Tabellenergebnis Ergebnis() const;
+    // The fewest exchanges for the node of [von, bis) with this mark number (BauplanRegeln), built
+    // with raum slots free; nullopt when it cannot be built so.
+    [[nodiscard]] std::optional<int> Tausche(int von, int bis, int marke, int raum) const;
+    // Appends such a cheapest build; only for a node Tausche answers.
+    void Bauen(int von, int bis, int marke, int raum, Bauplan& plan) const;
+
+private:
+    struct Daten;
+    std::unique_ptr<Daten> d_;
+};
+
+// Planen for a text already read, handing on the table it fills: tabelle holds it when the text
+// got that far (within the limits and written by some build).
+[[nodiscard]] Planung PlanenGelesen(std::string_view text,
+                                    const std::variant<Gliederung, Fremd, Ungepaart>& gelesen,
+                                    std::optional<Bautabelle>& tabelle);
 
 } // namespace quirlan::bauplan

@@ -4,8 +4,11 @@
 #include "BauplanText.h"
 #include "BauplanZerlegung.h"
 #include "Termlesen.h"
+#include "Zitat.h"
 
 #include <algorithm>
+#include <limits>
+#include <numeric>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -16,30 +19,27 @@ namespace {
 
 using Art = Lesung::Art;
 
-// A part quoted; a long one only by its beginning, so that a pasted term keeps the note short.
-std::string Zitat(std::string_view text) {
-    constexpr std::size_t Hoechstens = 40;
-    return "„" +
-           (text.size() <= Hoechstens ? std::string(text)
-                                      : std::string(text.substr(0, Hoechstens)) + " …") +
-           "“";
+// How a sentence names an operation, in the order of Rechenart.
+struct Woerter {
+    std::string_view mitArtikel; // "eine Summe"
+    std::string_view darin;      // "In der Summe"
+};
+constexpr Woerter Namen[] = {
+    {"eine Summe", "In der Summe"},   {"eine Differenz", "In der Differenz"},
+    {"ein Produkt", "Im Produkt"},    {"ein Quotient", "Im Quotienten"},
+    {"eine Potenz", "In der Potenz"},
+};
+const Woerter& Worte(Rechenart art) {
+    return Namen[static_cast<std::size_t>(art)];
 }
 
-std::string MitArtikel(Rechenart art) {
-    switch (art) {
-    case Rechenart::Summe:
-        return "eine Summe";
-    case Rechenart::Differenz:
-        return "eine Differenz";
-    case Rechenart::Produkt:
-        return "ein Produkt";
-    case Rechenart::Quotient:
-        return "ein Quotient";
-    case Rechenart::Potenz:
-        return "eine Potenz";
-    }
-    return {};
-}
+// The difference found, its places as views into the task's and the term's text.
+struct Befund {
+    Unterschiedsart art;
+    std::string_view inAufgabe;
+    std::string_view imTerm;
+    std::string satz;
+};
 
 // One term of a reading, with the reading it belongs to.
 struct Teil {
@@ -68,40 +68,178 @@ bool Gleich(Teil a, Teil b) {
     return false;
 }
 
+// An exact fraction, numerator and positive denominator without a common factor.
+struct Bruch {
+    long long z;
+    long long n = 1;
+
+    bool operator==(const Bruch&) const = default;
+};
+
+std::optional<Bruch> Gekuerzt(long long z, long long n) {
+    // Without the smallest long long, every numerator and denominator can be negated.
+    constexpr long long kleinste = std::numeric_limits<long long>::min();
+    if (n == 0 || n == kleinste || z == kleinste) {
+        return std::nullopt;
+    }
+    if (n < 0) {
+        z = -z;
+        n = -n;
+    }
+    const long long g = std::gcd(z, n);
+    return Bruch{z / g, n / g};
+}
+
+// a * b + c * d, or nullopt on overflow.
+std::optional<long long> Kreuz(long long a, long long b, long long c, long long d) {
+    long long ab = 0;
+    long long cd = 0;
+    long long summe = 0;
+    if (__builtin_mul_overflow(a, b, &ab) || __builtin_mul_overflow(c, d, &cd) ||
+        __builtin_add_overflow(ab, cd, &summe)) {
+        return std::nullopt;
+    }
+    return summe;
+}
+
+std::optional<Bruch> Rechnen(Rechenart art, Bruch a, Bruch b);
+
+std::optional<Bruch> Hoch(Bruch a, Bruch b) {
+    if (b.n != 1 || b.z > 64 || b.z < -64) {
+        return std::nullopt;
+    }
+    Bruch ergebnis{1};
+    for (long long i = 0; i < (b.z < 0 ? -b.z : b.z); ++i) {
+        const auto mal = Rechnen(Rechenart::Produkt, ergebnis, a);
+        if (!mal) {
+            return std::nullopt;
+        }
+        ergebnis = *mal;
+    }
+    return b.z < 0 ? Rechnen(Rechenart::Quotient, Bruch{1}, ergebnis) : ergebnis;
+}
+
+std::optional<Bruch> Rechnen(Rechenart art, Bruch a, Bruch b) {
+    std::optional<long long> z;
+    std::optional<long long> n;
+    switch (art) {
+    case Rechenart::Summe:
+    case Rechenart::Differenz:
+        z = Kreuz(a.z, b.n, art == Rechenart::Summe ? b.z : -b.z, a.n);
+        n = Kreuz(a.n, b.n, 0, 0);
+        break;
+    case Rechenart::Produkt:
+        z = Kreuz(a.z, b.z, 0, 0);
+        n = Kreuz(a.n, b.n, 0, 0);
+        break;
+    case Rechenart::Quotient:
+        z = Kreuz(a.z, b.n, 0, 0);
+        n = Kreuz(a.n, b.z, 0, 0);
+        break;
+    case Rechenart::Potenz:
+        return Hoch(a, b);
+    }
+    return z && n ? Gekuerzt(*z, *n) : std::nullopt;
+}
+
+// The exact value of a part without variables; nullopt where it has variables, a number with
+// "," or ".", or a value that is undefined or too large to hold.
+std::optional<Bruch> Wert(Teil t) {
+    switch (t->art) {
+    case Art::Operand: {
+        long long z = 0;
+        for (const char c : t->text) {
+            if (c < '0' || c > '9' || __builtin_mul_overflow(z, 10, &z) ||
+                __builtin_add_overflow(z, c - '0', &z)) {
+                return std::nullopt;
+            }
+        }
+        return Bruch{z};
+    }
+    case Art::Gegenzahl: {
+        const auto w = Wert(t.Links());
+        return w ? Rechnen(Rechenart::Differenz, Bruch{0}, *w) : std::nullopt;
+    }
+    case Art::Verknuepfung: {
+        const auto a = Wert(t.Links());
+        const auto b = Wert(t.Rechts());
+        return a && b ? Rechnen(t->rechenart, *a, *b) : std::nullopt;
+    }
+    }
+    return std::nullopt;
+}
+
+// Whether a op b has the value of b op a. Certain for sums and products and for parts without
+// variables; parts with variables take values where a swapped difference, quotient or power
+// changes its value.
+bool VertauschbarHier(Rechenart art, Teil a, Teil b) {
+    if (art == Rechenart::Summe || art == Rechenart::Produkt) {
+        return true;
+    }
+    const auto x = Wert(a);
+    const auto y = Wert(b);
+    if (!x || !y) {
+        return false;
+    }
+    const auto hin = Rechnen(art, *x, *y);
+    const auto her = Rechnen(art, *y, *x);
+    return hin && her && *hin == *her;
+}
+
+std::string Vertauscht(Teil t, Teil p) {
+    const Rechenart art = t->rechenart;
+    const std::string wert =
+        VertauschbarHier(art, t.Links(), t.Rechts())
+            ? " hat zwar denselben Wert wie " + Zitat(t->text) + ", ist aber nicht derselbe Term."
+            : " hat einen anderen Wert als " + Zitat(t->text) + ".";
+    return std::string(Worte(art).darin) +
+           " stehen die beiden Teile vertauscht: " + Zitat(p->text) + wert;
+}
+
+using Strecke = std::pair<int, int>;
+
 // A term read flat: its operands and operators in order, without brackets and negations, and the
 // stretches of that sequence that its operations and negations cover.
 struct Flach {
     std::vector<std::string_view> folge;
-    std::vector<std::pair<std::pair<int, int>, int>> verknuepfungen; // stretch, node
-    std::vector<std::pair<std::pair<int, int>, int>> negationen;
+    std::vector<std::pair<Strecke, int>> verknuepfungen; // stretch, node
+    std::vector<std::pair<Strecke, int>> negationen;
+    std::vector<std::pair<Strecke, int>> alle; // every node, parts before wholes
 
     void Lesen(Teil t) {
         const int beginn = static_cast<int>(folge.size());
         switch (t->art) {
         case Art::Operand:
             folge.push_back(t->text);
-            return;
+            break;
         case Art::Gegenzahl:
             Lesen(t.Links());
             negationen.push_back({{beginn, static_cast<int>(folge.size())}, t.k});
-            return;
+            break;
         case Art::Verknuepfung:
             Lesen(t.Links());
             folge.push_back(Verbinder(t->rechenart));
             Lesen(t.Rechts());
             verknuepfungen.push_back({{beginn, static_cast<int>(folge.size())}, t.k});
-            return;
+            break;
         }
+        alle.push_back({{beginn, static_cast<int>(folge.size())}, t.k});
+    }
+
+    // The outermost node over the stretch, or -1.
+    int Aussen(Strecke s) const {
+        const auto n =
+            std::find_if(alle.rbegin(), alle.rend(), [&](const auto& e) { return e.first == s; });
+        return n == alle.rend() ? -1 : n->second;
     }
 };
 
-// The innermost of a's stretches that b lacks, leftmost first; -1 for none. A stretch that a has
-// more often than b (a doubled negation) counts as lacking, by its outermost node.
-int Erstes(const std::vector<std::pair<std::pair<int, int>, int>>& a,
-           const std::vector<std::pair<std::pair<int, int>, int>>& b) {
-    int beste = -1;
-    std::pair<int, int> besteStrecke;
-    const auto laenge = [](std::pair<int, int> s) {
+// The innermost of a's stretches that b lacks, leftmost first: its node, or -1 for none. A stretch
+// that a has more often than b (a doubled negation) counts as lacking, by its outermost node.
+std::pair<Strecke, int> Erstes(const std::vector<std::pair<Strecke, int>>& a,
+                               const std::vector<std::pair<Strecke, int>>& b) {
+    std::pair<Strecke, int> beste{{}, -1};
+    const auto laenge = [](Strecke s) {
         return s.second - s.first;
     };
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -113,17 +251,17 @@ int Erstes(const std::vector<std::pair<std::pair<int, int>, int>>& a,
         const auto inA =
             std::count_if(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(i) + 1, gleich);
         const auto inB = std::count_if(b.begin(), b.end(), gleich);
-        if (inA > inB && (beste < 0 || std::pair(laenge(strecke), strecke.first) <=
-                                           std::pair(laenge(besteStrecke), besteStrecke.first))) {
-            beste = knoten;
-            besteStrecke = strecke;
+        const Strecke& b0 = beste.first;
+        if (inA > inB && (beste.second < 0 || std::pair(laenge(strecke), strecke.first) <=
+                                                  std::pair(laenge(b0), b0.first))) {
+            beste = a[i];
         }
     }
     return beste;
 }
 
 // Same operands and operators in the same order, grouped or negated otherwise.
-std::optional<std::string> Anders(Teil t, Teil p) {
+std::optional<Befund> Anders(Teil t, Teil p) {
     Flach ft;
     Flach fp;
     ft.Lesen(t);
@@ -131,81 +269,90 @@ std::optional<std::string> Anders(Teil t, Teil p) {
     if (ft.folge != fp.folge) {
         return std::nullopt;
     }
-    const int gruppeT = Erstes(ft.verknuepfungen, fp.verknuepfungen);
-    const int gruppeP = Erstes(fp.verknuepfungen, ft.verknuepfungen);
-    if (gruppeT >= 0 && gruppeP >= 0) {
-        return "Es wird anders zusammengefasst: In der Aufgabe wird zuerst " +
-               Zitat((*t.l)[gruppeT].text) + " gebildet, in deinem Term zuerst " +
-               Zitat((*p.l)[gruppeP].text) + ".";
+    const Teil gruppeT{t.l, Erstes(ft.verknuepfungen, fp.verknuepfungen).second};
+    const Teil gruppeP{p.l, Erstes(fp.verknuepfungen, ft.verknuepfungen).second};
+    if (gruppeT.k >= 0 && gruppeP.k >= 0) {
+        return Befund{Unterschiedsart::Gruppierung, gruppeT->text, gruppeP->text,
+                      "Es wird anders zusammengefasst: In der Aufgabe wird zuerst " +
+                          Zitat(gruppeT->text) + " gebildet, in deinem Term zuerst " +
+                          Zitat(gruppeP->text) + "."};
     }
-    const int minusT = Erstes(ft.negationen, fp.negationen);
-    const int minusP = Erstes(fp.negationen, ft.negationen);
-    const auto negiert = [](Teil n) {
-        return Zitat(n.Links()->text);
-    };
+    // The groupings are the same, so every stretch negated in one reading is a part of the other.
+    const auto [streckeT, minusT] = Erstes(ft.negationen, fp.negationen);
+    const auto [streckeP, minusP] = Erstes(fp.negationen, ft.negationen);
     if (minusT >= 0 && minusP >= 0) {
-        return "Die Gegenzahl gehört zu einem anderen Teil: In der Aufgabe zu " +
-               negiert({t.l, minusT}) + ", in deinem Term zu " + negiert({p.l, minusP}) + ".";
+        const Teil nt{t.l, minusT};
+        const Teil np{p.l, minusP};
+        return Befund{Unterschiedsart::Gegenzahl, nt->text, np->text,
+                      "Die Gegenzahl gehört zu einem anderen Teil: In der Aufgabe zu " +
+                          Zitat(nt.Links()->text) + ", in deinem Term zu " +
+                          Zitat(np.Links()->text) + "."};
     }
     if (minusT >= 0) {
-        return "In der Aufgabe steht die Gegenzahl " + Zitat((*t.l)[minusT].text) +
-               ", in deinem Term nur " + negiert({t.l, minusT}) + ".";
+        const std::string_view mehr = (*t.l)[minusT].text;
+        const std::string_view weniger = (*p.l)[fp.Aussen(streckeT)].text;
+        return Befund{Unterschiedsart::Gegenzahl, mehr, weniger,
+                      "In der Aufgabe steht die Gegenzahl " + Zitat(mehr) +
+                          ", in deinem Term nur " + Zitat(weniger) + "."};
     }
     if (minusP >= 0) {
-        return "In deinem Term steht die Gegenzahl " + Zitat((*p.l)[minusP].text) +
-               ", in der Aufgabe nur " + negiert({p.l, minusP}) + ".";
+        const std::string_view mehr = (*p.l)[minusP].text;
+        const std::string_view weniger = (*t.l)[ft.Aussen(streckeP)].text;
+        return Befund{Unterschiedsart::Gegenzahl, weniger, mehr,
+                      "In deinem Term steht die Gegenzahl " + Zitat(mehr) +
+                          ", in der Aufgabe nur " + Zitat(weniger) + "."};
     }
     return std::nullopt;
 }
 
-std::string Erste(Teil t, Teil p) {
-    if (Gleich(t, p)) {
-        return {};
-    }
+// The first difference of two terms that are not the same.
+Befund Erste(Teil t, Teil p) {
     const Rechenart art = t->rechenart;
-    if (t->art == Art::Verknuepfung && p->art == Art::Verknuepfung && art == p->rechenart &&
-        (art == Rechenart::Summe || art == Rechenart::Produkt) && Gleich(t.Links(), p.Rechts()) &&
+    const bool verknuepft = t->art == Art::Verknuepfung && p->art == Art::Verknuepfung;
+    if (verknuepft && art == p->rechenart && Gleich(t.Links(), p.Rechts()) &&
         Gleich(t.Rechts(), p.Links())) {
-        return std::string(art == Rechenart::Summe ? "In der Summe" : "Im Produkt") +
-               " stehen die beiden Teile vertauscht: " + Zitat(p->text) +
-               " hat zwar denselben Wert wie " + Zitat(t->text) + ", ist aber nicht derselbe Term.";
+        return {Unterschiedsart::Vertauscht, t->text, p->text, Vertauscht(t, p)};
     }
     if (auto anders = Anders(t, p)) {
-        return *anders;
+        return *std::move(anders);
     }
     if (t->art == Art::Operand && p->art == Art::Operand) {
-        return "In der Aufgabe steht " + std::string(t->text) + ", in deinem Term " +
-               std::string(p->text) + ".";
+        return {Unterschiedsart::Operand, t->text, p->text,
+                "In der Aufgabe steht " + std::string(t->text) + ", in deinem Term " +
+                    std::string(p->text) + "."};
     }
-    if (t->art == Art::Verknuepfung && p->art == Art::Verknuepfung) {
-        if (art != p->rechenart) {
-            return "An dieser Stelle steht in der Aufgabe " + MitArtikel(art) + " " +
-                   Zitat(t->text) + ", in deinem Term " + MitArtikel(p->rechenart) + " " +
-                   Zitat(p->text) + ".";
-        }
-        std::string links = Erste(t.Links(), p.Links());
-        return links.empty() ? Erste(t.Rechts(), p.Rechts()) : links;
+    if (verknuepft && art != p->rechenart) {
+        return {Unterschiedsart::Rechenart, t->text, p->text,
+                "An dieser Stelle steht in der Aufgabe " + std::string(Worte(art).mitArtikel) +
+                    " " + Zitat(t->text) + ", in deinem Term " +
+                    std::string(Worte(p->rechenart).mitArtikel) + " " + Zitat(p->text) + "."};
+    }
+    if (verknuepft) {
+        return Gleich(t.Links(), p.Links()) ? Erste(t.Rechts(), p.Rechts())
+                                            : Erste(t.Links(), p.Links());
     }
     if (t->art == Art::Gegenzahl && p->art == Art::Gegenzahl) {
         return Erste(t.Links(), p.Links());
     }
-    if (t->art == Art::Gegenzahl && Gleich(t.Links(), p)) {
-        return "In der Aufgabe steht die Gegenzahl " + Zitat(t->text) + ", in deinem Term nur " +
-               Zitat(p->text) + ".";
-    }
-    if (p->art == Art::Gegenzahl && Gleich(t, p.Links())) {
-        return "In deinem Term steht die Gegenzahl " + Zitat(p->text) + ", in der Aufgabe nur " +
-               Zitat(t->text) + ".";
-    }
-    return "An dieser Stelle steht in der Aufgabe " + Zitat(t->text) + ", in deinem Term " +
-           Zitat(p->text) + ".";
+    return {Unterschiedsart::Anders, t->text, p->text,
+            "An dieser Stelle steht in der Aufgabe " + Zitat(t->text) + ", in deinem Term " +
+                Zitat(p->text) + "."};
 }
 
-// Where the term stands in the task, by any of the structures the planner finds for the task's
-// text, with the brackets the task sets around it: characters [von, bis), or nullopt.
-std::optional<std::pair<std::size_t, std::size_t>> Fundstelle(std::string_view aufgabe,
-                                                              std::string_view term) {
-    const auto gegliedert = bauplan::Gliederung::Aus(aufgabe);
+// Where a term stands in a text that holds it: as a part, and with the brackets the text sets
+// around it.
+struct Fund {
+    std::string_view teil;
+    std::string_view geschrieben;
+};
+
+// Where the term stands in the text, by any of the structures the planner finds for the text.
+std::optional<Fund> Fundstelle(std::string_view text, std::string_view term) {
+    // The planner's nodes of a long text cost milliseconds; most terms are not even in its text.
+    if (text.find(term) == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto gegliedert = bauplan::Gliederung::Aus(text);
     const auto* g = std::get_if<bauplan::Gliederung>(&gegliedert);
     if (g == nullptr) {
         return std::nullopt;
@@ -215,16 +362,14 @@ std::optional<std::pair<std::size_t, std::size_t>> Fundstelle(std::string_view a
     for (const bauplan::Knoten& k : z.Knotenliste()) {
         if (k.noetig && z.Text(k) == term) {
             const bool geklammert = g->Klammerpaar(k.von - 1, k.bis);
-            const int von = geklammert ? k.von - 1 : k.von;
-            const int bis = geklammert ? k.bis + 1 : k.bis;
-            return std::pair{(*g)[von].von, (*g)[bis - 1].bis};
+            return Fund{z.Text(k), geklammert ? g->Text(k.von - 1, k.bis + 1) : z.Text(k)};
         }
     }
     return std::nullopt;
 }
 
-// What the task has around its part [von, bis): "„5 -“ davor und „* x“ dahinter".
-std::string Fehlendes(std::string_view aufgabe, std::pair<std::size_t, std::size_t> teil) {
+// What the text has around its part: "„5 -“ davor und „* x“ dahinter".
+std::string Drumherum(std::string_view text, std::string_view teil) {
     const auto ohneRand = [](std::string_view t) {
         while (!t.empty() && t.front() == ' ') {
             t.remove_prefix(1);
@@ -234,66 +379,87 @@ std::string Fehlendes(std::string_view aufgabe, std::pair<std::size_t, std::size
         }
         return t;
     };
-    const std::string_view davor = ohneRand(aufgabe.substr(0, teil.first));
-    const std::string_view dahinter = ohneRand(aufgabe.substr(teil.second));
+    const auto von = static_cast<std::size_t>(teil.data() - text.data());
+    const std::string_view davor = ohneRand(text.substr(0, von));
+    const std::string_view dahinter = ohneRand(text.substr(von + teil.size()));
     if (davor == "-" && dahinter.empty()) {
         return "die Gegenzahl davon";
     }
-    std::string fehlt;
+    std::string drumherum;
     if (!davor.empty()) {
-        fehlt = Zitat(davor) + " davor";
+        drumherum = Zitat(davor) + " davor";
     }
     if (!dahinter.empty()) {
-        fehlt += (fehlt.empty() ? "" : " und ") + Zitat(dahinter) + " dahinter";
+        drumherum += (drumherum.empty() ? "" : " und ") + Zitat(dahinter) + " dahinter";
     }
-    return fehlt;
+    return drumherum;
 }
 
-// The node of the reading that is the same term as t, or -1.
-int Finden(const Lesung& in, Teil t) {
-    for (int k = 0; k < static_cast<int>(in.knoten.size()); ++k) {
-        if (Gleich({&in, k}, t)) {
-            return k;
+bool Enthaelt(std::string_view aussen, std::string_view innen) {
+    return aussen.data() <= innen.data() &&
+           innen.data() + innen.size() <= aussen.data() + aussen.size();
+}
+
+// The smallest part of the reading that holds the found part and more: what is built next on it.
+std::string_view Umgebung(const Lesung& l, const Fund& f) {
+    std::string_view umgebung = l[l.wurzel].text;
+    for (const Lesung::Knoten& k : l.knoten) {
+        if (Enthaelt(k.text, f.geschrieben) && k.text.size() > f.teil.size() &&
+            k.text.size() < umgebung.size()) {
+            umgebung = k.text;
         }
     }
-    return -1;
+    return umgebung;
 }
 
-} // namespace
-
-std::string Unterschied(std::string_view aufgabe, std::string_view term) {
-    if (aufgabe == term) {
-        return {};
-    }
+Befund Vergleichen(std::string_view aufgabe, std::string_view term) {
     if (term.empty()) {
-        return "Im Term (Arbeitsfeld) steht noch nichts. Gebaut werden soll " + Zitat(aufgabe) +
-               ".";
+        return {Unterschiedsart::Leer, aufgabe, term,
+                "Im Term (Arbeitsfeld) steht noch nichts. Gebaut werden soll " + Zitat(aufgabe) +
+                    "."};
     }
     const auto t = Lesen(aufgabe); // within the planner's limits, so its table is quick
     const auto p = Lesen(term);
     if (const auto teil = t ? Fundstelle(aufgabe, term) : std::nullopt) {
-        return "Dein Term " + Zitat(term) + " ist erst ein Teil der Aufgabe. Es fehlt noch " +
-               Fehlendes(aufgabe, *teil) + ".";
+        return {Unterschiedsart::Teil, Umgebung(*t, *teil), term,
+                "Dein Term " + Zitat(term) + " ist erst ein Teil der Aufgabe. Es fehlt noch " +
+                    Drumherum(aufgabe, teil->geschrieben) + "."};
     }
     if (!t || !p) {
-        return "Dein Term " + Zitat(term) + " ist nicht die Aufgabe.";
+        return {Unterschiedsart::Anders, aufgabe, term,
+                "Dein Term " + Zitat(term) + " ist nicht die Aufgabe."};
     }
-    const Teil ganz{&*p, p->wurzel};
-    const bool nurNegiert = ganz->art == Art::Gegenzahl && Gleich(ganz.Links(), {&*t, t->wurzel});
-    if (!nurNegiert && Finden(*p, {&*t, t->wurzel}) >= 0) {
-        return "In deinem Term steckt die Aufgabe " + Zitat(aufgabe) +
-               ", aber er hat noch mehr: " + Zitat(term) + ".";
+    const Teil aufgabeGanz{&*t, t->wurzel};
+    const Teil termGanz{&*p, p->wurzel};
+    // The task negated as a whole is a missing or extra negation, not a longer term.
+    const bool nurNegiert =
+        termGanz->art == Art::Gegenzahl && Gleich(termGanz.Links(), aufgabeGanz);
+    if (const auto drin = nurNegiert ? std::nullopt : Fundstelle(term, aufgabe)) {
+        return {Unterschiedsart::Mehr, aufgabe, drin->teil,
+                "In deinem Term steckt die Aufgabe " + Zitat(aufgabe) +
+                    ", aber er hat noch mehr: " + Drumherum(term, drin->geschrieben) + "."};
     }
-    return Erste({&*t, t->wurzel}, ganz);
+    return Erste(aufgabeGanz, termGanz);
 }
 
-// Placeholder until the comparison reports its kind and places itself.
+Stelle Ort(std::string_view text, std::string_view teil) {
+    const auto von = static_cast<std::size_t>(teil.data() - text.data());
+    return {von, von + teil.size()};
+}
+
+} // namespace
+
 std::optional<Erklaerung> Erklaeren(std::string_view aufgabe, std::string_view term) {
-    std::string satz = Unterschied(aufgabe, term);
-    if (satz.empty()) {
+    if (aufgabe == term) {
         return std::nullopt;
     }
-    return Erklaerung{Unterschiedsart::Operand, {}, {}, std::move(satz)};
+    Befund b = Vergleichen(aufgabe, term);
+    return Erklaerung{b.art, Ort(aufgabe, b.inAufgabe), Ort(term, b.imTerm), std::move(b.satz)};
+}
+
+std::string Unterschied(std::string_view aufgabe, std::string_view term) {
+    auto erklaerung = Erklaeren(aufgabe, term);
+    return erklaerung ? std::move(erklaerung->satz) : std::string();
 }
 
 std::string_view ArtName(Unterschiedsart art) {
@@ -314,6 +480,8 @@ std::string_view ArtName(Unterschiedsart art) {
         return "gruppierung";
     case Unterschiedsart::Gegenzahl:
         return "gegenzahl";
+    case Unterschiedsart::Anders:
+        return "anders";
     }
     return {};
 }

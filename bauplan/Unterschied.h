@@ -9,14 +9,17 @@ namespace quirlan {
 
 // Why the pupil's working term is not the task, in a sentence or two for a pupil of grade 7: the
 // first difference in the structure of the two terms, each read as a term (Termlesen), with the
-// parts concerned quoted. Kinds of difference:
+// parts concerned quoted (Zitat). Kinds of difference:
 // - the term is empty, or only a part of the task (and what is missing);
+// - the term holds the task and more (and what is more);
 // - another operand ("In der Aufgabe steht 5, in deinem Term 3");
 // - another operation at the same place;
-// - the two parts of a sum or product the other way round: the same value, not the same term;
+// - the two parts of an operation the other way round: for a sum or product the same value, not
+//   the same term; for a difference, quotient or power another value;
 // - another grouping: what the task builds first and what the term builds first;
-// - a negation of another part, or one missing or too many.
-// Empty when both are the same term.
+// - a negation of another part, or one missing or too many;
+// - another part altogether, or a term that cannot be read.
+// Empty when both are the same term. The sentence of Erklaeren.
 [[nodiscard]] std::string Unterschied(std::string_view aufgabe, std::string_view term);
 
 // The kind of the first difference, for records and statistics.
@@ -28,7 +31,8 @@ enum class Unterschiedsart {
     Rechenart,
     Vertauscht,
     Gruppierung,
-    Gegenzahl
+    Gegenzahl,
+    Anders // another part altogether, or a text that is no term
 };
 
 // A stretch of a text, the bytes [von, bis); von == bis marks nothing.
@@ -40,6 +44,12 @@ struct Stelle {
 };
 
 // The difference with its kind and the place concerned in each text, for marking it on screen.
+// Each place is the stretch of a part as Lesen reads it, without the brackets around it: the
+// differing parts; for Leer the whole task and nothing; for Teil the part of the task built next on
+// the pupil's term, and the whole term; for Mehr the whole task, and where it stands in the term.
+// For a text that cannot be read, both wholes.
+// The task in a longer term may stand there by another of the term's structures, and is then no
+// part of Lesen's reading ("64 - 2" in "y + 64 - 2").
 struct Erklaerung {
     Unterschiedsart art = Unterschiedsart::Operand;
     Stelle inAufgabe;
@@ -51,7 +61,7 @@ struct Erklaerung {
 [[nodiscard]] std::optional<Erklaerung> Erklaeren(std::string_view aufgabe, std::string_view term);
 
 // The kind as one lower-case ASCII word: "leer", "teil", "mehr", "operand", "rechenart",
-// "vertauscht", "gruppierung", "gegenzahl".
+// "vertauscht", "gruppierung", "gegenzahl", "anders".
 [[nodiscard]] std::string_view ArtName(Unterschiedsart art);
 
 } // namespace quirlan

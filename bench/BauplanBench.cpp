@@ -1,9 +1,6 @@
 // How long the planner takes: for the tasks the game makes, level by level and the slowest of
 // them, and for texts far beyond task size, by length from 8 to 64 operations, buildable or not.
 #include "bauplan/Bauplan.h"
-#include "bauplan/BauplanSuche.h"
-#include "bauplan/BauplanText.h"
-#include "bauplan/BauplanZerlegung.h"
 #include "bauplan/Tipp.h"
 #include "game/AufgabeErzeugen.h"
 #include "game/Zufall.h"
@@ -218,56 +215,35 @@ BENCHMARK(BM_LangRechtsgeschachtelt)->RangeMultiplier(2)->Range(8, 64)->ArgName(
 BENCHMARK(BM_LangBaum)->RangeMultiplier(2)->Range(8, 64)->ArgName("Operationen");
 BENCHMARK(BM_LangUnbaubar)->RangeMultiplier(2)->Range(8, 64)->ArgName("Operationen");
 
-// The reference: the search over the stacks that planned before the table (it now finds the way
-// from a pupil's slots for tips), from the empty stack, on the same texts as the rows above.
-void Suchen(benchmark::State& state, const std::vector<std::string>& texte) {
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const auto g = bauplan::Gliederung::Aus(texte[i]);
-        bauplan::Zerlegung z(std::get<bauplan::Gliederung>(g));
-        z.Aufbauen();
-        benchmark::DoNotOptimize(bauplan::GuenstigsterBauAb(z, {}, std::size_t{1} << 30));
-        i = (i + 1) % texte.size();
-    }
-    state.SetItemsProcessed(state.iterations());
-    state.counters["Texte"] = static_cast<double>(texte.size());
-}
-void BM_SucheLevel5(benchmark::State& state) {
-    Suchen(state, Aufgaben(5, 1000));
-}
-BENCHMARK(BM_SucheLevel5);
-void BM_SucheText(benchmark::State& state, const std::string& text) {
-    Suchen(state, {text});
-}
-BENCHMARK_CAPTURE(BM_SucheText, FrueherLangsamste, "( -51 ) - ( -25 ) * u - g ^ j * f ^ m");
-void BM_SucheLangKette(benchmark::State& state) {
-    Texte texte(static_cast<std::uint32_t>(state.range(0)));
-    std::vector<std::string> liste;
-    for (int i = 0; i < 20; ++i) {
-        liste.push_back(texte.Kette(static_cast<int>(state.range(0)),
-                                    {Rechenart::Summe, Rechenart::Differenz, Rechenart::Produkt,
-                                     Rechenart::Quotient, Rechenart::Potenz}));
-    }
-    Suchen(state, liste);
-}
-BENCHMARK(BM_SucheLangKette)
-    ->Arg(8)
-    ->Arg(16)
-    ->ArgName("Operationen")
-    ->Unit(benchmark::kMillisecond);
-
 // Tips for level-5 tasks from the stacks a pupil may have made: part of the cheapest build, then
 // a few other actions (other operands, exchanges, joins, undo). Each of 2,000 stacks is timed on
 // its own; the counters give the median, the 99th percentile and the slowest in microseconds,
-// beside the target of 1,000. The planner from the empty stack, for the same tasks, is the row
+// beside the target of 10,000. The planner from the empty stack, for the same tasks, is the row
 // BM_BauplanJeLevel/Level:5.
+void Tippzeiten(benchmark::State& state,
+                const std::vector<std::pair<std::string, TermStapel>>& faelle) {
+    std::vector<double> mikro;
+    for (auto _ : state) {
+        mikro.clear();
+        for (const auto& [aufgabe, stapel] : faelle) {
+            const auto beginn = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(WegZurAufgabe(aufgabe, stapel, true));
+            mikro.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - beginn)
+                    .count());
+        }
+    }
+    std::sort(mikro.begin(), mikro.end());
+    state.counters["Median_us"] = mikro[mikro.size() / 2];
+    state.counters["P99_us"] = mikro[mikro.size() * 99 / 100];
+    state.counters["Max_us"] = mikro.back();
+    state.counters["Ziel_us"] = 10000;
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(faelle.size()));
+}
+
 void BM_TippLevel5(benchmark::State& state) {
     SaatZufall zufall(5);
-    struct Fall {
-        std::string aufgabe;
-        TermStapel stapel;
-    };
-    std::vector<Fall> faelle;
+    std::vector<std::pair<std::string, TermStapel>> faelle;
     for (const std::string& aufgabe : Aufgaben(5, 2000)) {
         const Bauplan plan = *BauplanFinden(aufgabe);
         TermStapel stapel;
@@ -293,27 +269,44 @@ void BM_TippLevel5(benchmark::State& state) {
                 break;
             }
         }
-        faelle.push_back({aufgabe, stapel});
+        faelle.emplace_back(aufgabe, stapel);
     }
-    std::vector<double> mikro;
-    for (auto _ : state) {
-        mikro.clear();
-        for (const Fall& f : faelle) {
-            const auto beginn = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(WegZurAufgabe(f.aufgabe, f.stapel, true));
-            mikro.push_back(
-                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - beginn)
-                    .count());
-        }
-    }
-    std::sort(mikro.begin(), mikro.end());
-    state.counters["Median_us"] = mikro[mikro.size() / 2];
-    state.counters["P99_us"] = mikro[mikro.size() * 99 / 100];
-    state.counters["Max_us"] = mikro.back();
-    state.counters["Ziel_us"] = 1000;
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(faelle.size()));
+    Tippzeiten(state, faelle);
 }
 BENCHMARK(BM_TippLevel5)->Unit(benchmark::kMillisecond);
+
+// Tips for long texts, as a teacher's list may hold them, by their operations and how much of the
+// cheapest build is done (in percent): 10 flat chains, 10 right-nested terms and 10 of random
+// shape, each with its stack at that stage; the counters as above.
+void BM_TippLang(benchmark::State& state) {
+    const auto operationen = static_cast<int>(state.range(0));
+    Texte texte(static_cast<std::uint32_t>(operationen));
+    std::vector<std::pair<std::string, TermStapel>> faelle;
+    for (int i = 0; i < 30; ++i) {
+        const std::string text =
+            i < 10   ? texte.Kette(operationen,
+                                   {Rechenart::Summe, Rechenart::Differenz, Rechenart::Produkt,
+                                    Rechenart::Quotient, Rechenart::Potenz})
+            : i < 20 ? texte.Rechtsgeschachtelt(operationen)
+                     : texte.Baum(operationen).Text;
+        const auto plan = BauplanFinden(text);
+        if (!plan) {
+            continue;
+        }
+        TermStapel stapel;
+        const auto gebaut = plan->size() * static_cast<std::size_t>(state.range(1)) / 100;
+        for (std::size_t s = 0; s < gebaut; ++s) {
+            Ausfuehren(stapel, (*plan)[s]);
+        }
+        faelle.emplace_back(text, stapel);
+    }
+    Tippzeiten(state, faelle);
+    state.counters["Texte"] = static_cast<double>(faelle.size());
+}
+BENCHMARK(BM_TippLang)
+    ->ArgsProduct({{64, 100}, {0, 25, 50, 75, 95}})
+    ->ArgNames({"Operationen", "Gebaut"})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quirlan
@@ -351,7 +344,6 @@ int main(int argc, char** argv) {
     }
     const std::vector<std::string> zweiTausche = quirlan::AufgabenMitTauschen(200000, 2);
     benchmark::RegisterBenchmark("BM_BauplanZweiTausche", quirlan::Messen, zweiTausche);
-    benchmark::RegisterBenchmark("BM_SucheZweiTausche", quirlan::Suchen, zweiTausche);
     for (const std::string& aufgabe : zweiTausche) {
         benchmark::RegisterBenchmark(("BM_BauplanZweiTausche/" + aufgabe).c_str(),
                                      quirlan::BM_BauplanText, aufgabe);

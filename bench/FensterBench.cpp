@@ -1,5 +1,6 @@
 // How long one action of the pupil takes in the real window, painting included: with short terms,
-// and with a term of 1 MB on the stack, as a pupil gets by pasting one.
+// and with a term of 1 MB on the stack, as a pupil gets by pasting one; each also with the tree
+// view shown.
 #include "game/Zufall.h"
 #include "ui/Bausteine.h"
 #include "ui/Quirlanu.h"
@@ -20,12 +21,15 @@ constexpr int EinMegabyte = 1 << 20;
 // A started game with the help closed and two operands pushed, the first as long as asked.
 class Fenster {
 public:
-    explicit Fenster(int laenge) : fenster_(std::make_unique<quirlan::SaatZufall>(1)) {
+    Fenster(int laenge, bool baum) : fenster_(std::make_unique<quirlan::SaatZufall>(1)) {
         fenster_.show();
         if (!QTest::qWaitForWindowActive(&fenster_)) {
             qFatal("the window does not become active");
         }
         QTest::keyClick(fenster_.windowHandle(), Qt::Key_Return); // closes the help
+        if (baum) {
+            QTest::keyClick(fenster_.windowHandle(), Qt::Key_B);
+        }
         Schieben(QString(laenge, QLatin1Char('a')));
         Schieben(QStringLiteral("b"));
     }
@@ -48,8 +52,8 @@ private:
     TQuirlanF fenster_;
 };
 
-void Tauschen(benchmark::State& state, int laenge) {
-    Fenster fenster(laenge);
+void Tauschen(benchmark::State& state, int laenge, bool baum) {
+    Fenster fenster(laenge, baum);
     for (auto _ : state) {
         fenster.Tauschen();
     }
@@ -57,8 +61,10 @@ void Tauschen(benchmark::State& state, int laenge) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(Tauschen, KurzeTerme, 1)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Tauschen, Term1MB, EinMegabyte)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Tauschen, KurzeTerme, 1, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Tauschen, Term1MB, EinMegabyte, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Tauschen, KurzeTermeMitBaum, 1, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Tauschen, Term1MBMitBaum, EinMegabyte, true)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     // The window is measured where no display is needed; another platform can be chosen.

@@ -1,5 +1,7 @@
 #include "Arbeitsblatt.h"
 
+#include "auswertung/Text.h"
+#include "baum/BaumSvg.h"
 #include "bauplan/Bauplan.h"
 #include "game/AufgabeErzeugen.h"
 #include "game/Zufall.h"
@@ -35,7 +37,10 @@ Namen der Aktionen des Spielfensters.
                       Uhrzeit; das Blatt nennt ihn.
   -p, --plan          zu jeder Aufgabe den Bauplan: die wenigsten Tausche,
                       dann die wenigsten Schritte
-      --html          eine druckbare HTML-Seite statt reinem Text
+      --html          eine druckbare HTML-Seite statt reinem Text; mit --plan
+                      steht neben jeder Aufgabe ihr Baum
+      --baum-aufgabe  mit --html: statt des Terms sein Baum, zu dem der Term
+                      zu schreiben ist (mit --plan steht der Term dabei)
       --liste         nur die Aufgaben, eine je Zeile: eine Aufgabenliste, die
                       das Spiel mit  quirlan --aufgaben DATEI  stellt
   -h, --hilfe         diese Hilfe
@@ -55,6 +60,7 @@ struct Einstellungen {
     std::optional<std::uint32_t> saat;
     bool plan = false;
     bool html = false;
+    bool baumAufgabe = false;
     bool liste = false;
     bool hilfe = false;
 };
@@ -154,6 +160,8 @@ std::optional<Einstellungen> Auslesen(const std::vector<std::string>& argumente,
             e.plan = true;
         } else if (option == "--html") {
             e.html = true;
+        } else if (option == "--baum-aufgabe") {
+            e.baumAufgabe = true;
         } else if (option == "--liste") {
             e.liste = true;
         } else if (ist("-h", "--hilfe")) {
@@ -168,6 +176,10 @@ std::optional<Einstellungen> Auslesen(const std::vector<std::string>& argumente,
     }
     if (e.liste && (e.plan || e.html)) {
         fehler = "--liste druckt nur die Aufgaben, ohne --plan und --html.";
+        return std::nullopt;
+    }
+    if (e.baumAufgabe && !e.html) {
+        fehler = "--baum-aufgabe zeichnet Bäume und geht nur mit --html.";
         return std::nullopt;
     }
     return e;
@@ -253,32 +265,6 @@ void TextSchreiben(const std::vector<Abschnitt>& blatt, const Einstellungen& e, 
     }
 }
 
-std::string Html(std::string_view text) {
-    std::string html;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            html += "&amp;";
-            break;
-        case '<':
-            html += "&lt;";
-            break;
-        case '>':
-            html += "&gt;";
-            break;
-        case '"':
-            html += "&quot;";
-            break;
-        case '\'':
-            html += "&#39;";
-            break;
-        default:
-            html += c;
-        }
-    }
-    return html;
-}
-
 void HtmlSchreiben(const std::vector<Abschnitt>& blatt, const Einstellungen& e, std::uint32_t saat,
                    std::ostream& aus) {
     aus << R"(<!DOCTYPE html>
@@ -296,6 +282,8 @@ h2 { font-size: 1.1em; border-bottom: 1px solid #888; margin-top: 1.5em; }
 .plan { margin: 0.3em 0 0 0; font-size: 0.95em; }
 .zusammenfassung { color: #555; font-size: 0.9em; }
 .platz { height: 5em; border-bottom: 1px dotted #888; }
+.baum { float: right; margin: 0 0 0.5em 1em; }
+.aufgabe::after { content: ""; display: block; clear: both; }
 @media print { body { margin: 0; } h2 { break-after: avoid; page-break-after: avoid; } }
 </style>
 </head>
@@ -308,17 +296,30 @@ h2 { font-size: 1.1em; border-bottom: 1px solid #888; margin-top: 1.5em; }
         aus << "<h2>Level " << abschnitt.level << "</h2>\n<ol start=\"" << nummer << "\">\n";
         for (const Eintrag& eintrag : abschnitt.eintraege) {
             ++nummer;
-            aus << "<li class=\"aufgabe\"><span class=\"term\">" << Html(eintrag.aufgabe)
-                << "</span>\n";
+            const std::string baum = BaumSvg(BaumAus(eintrag.aufgabe));
+            const std::string term =
+                "<span class=\"term\">" + HtmlText(eintrag.aufgabe) + "</span>\n";
+            aus << "<li class=\"aufgabe\">";
+            if (e.baumAufgabe) {
+                aus << "Schreibe den Term zu diesem Baum:\n<div>" << baum << "</div>\n";
+                if (e.plan) {
+                    aus << "<div class=\"zusammenfassung\">Lösung:</div>\n" << term;
+                }
+            } else {
+                aus << term;
+                if (e.plan) {
+                    aus << "<div class=\"baum\">" << baum << "</div>\n";
+                }
+            }
             if (!e.plan) {
                 aus << "<div class=\"platz\"></div>\n";
             } else if (!eintrag.plan) {
                 aus << "<p>" << KeinPlan << "</p>\n";
             } else {
                 aus << "<div class=\"zusammenfassung\">Bauplan: "
-                    << Html(Zusammenfassung(*eintrag.plan)) << "</div>\n<ol class=\"plan\">\n";
+                    << HtmlText(Zusammenfassung(*eintrag.plan)) << "</div>\n<ol class=\"plan\">\n";
                 for (const Schritt& s : *eintrag.plan) {
-                    aus << "<li>" << Html(Bezeichnung(s)) << "</li>\n";
+                    aus << "<li>" << HtmlText(Bezeichnung(s)) << "</li>\n";
                 }
                 aus << "</ol>\n";
             }

@@ -1,8 +1,10 @@
 // Writes a picture of the main window in the middle of a game to a PNG file, for the README:
 //   QT_QPA_PLATFORM=offscreen fensterbild docs/quirlan.png
 //   QT_QPA_PLATFORM=offscreen fensterbild --tipp docs/quirlan-tipp.png
+//   QT_QPA_PLATFORM=offscreen fensterbild --baum docs/quirlan-baum.png
 // The game is played with a fixed seed and simulated keys: the first task is built and compared,
-// the second is built up to its last step; with --tipp the pupil then asks for a tip.
+// the second is built up to its last step; with --tipp the pupil then asks for a tip, with --baum
+// the window shows the trees.
 #include "bauplan/Bauplan.h"
 #include "game/Zufall.h"
 #include "ui/Bausteine.h"
@@ -46,9 +48,11 @@ void Spielen(QWindow* fenster, const quirlan::Bauplan& plan) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    const bool tipp = argc == 3 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--tipp");
-    if (argc != 2 && !tipp) {
-        QTextStream(stderr) << "Aufruf: fensterbild [--tipp] BILD.png\n";
+    const QString option = argc == 3 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const bool tipp = option == QStringLiteral("--tipp");
+    const bool baum = option == QStringLiteral("--baum");
+    if (argc != 2 && !tipp && !baum) {
+        QTextStream(stderr) << "Aufruf: fensterbild [--tipp | --baum] BILD.png\n";
         return 2;
     }
     const QString bild = QString::fromLocal8Bit(argv[argc - 1]);
@@ -79,6 +83,9 @@ int main(int argc, char* argv[]) {
     }
     if (tipp) {
         Taste(fenster, Qt::Key_H);
+    }
+    if (baum) {
+        Taste(fenster, Qt::Key_B);
     }
     if (!QuirlanF.grab().save(bild, "PNG")) {
         QTextStream(stderr) << "Kann " << bild << " nicht schreiben.\n";

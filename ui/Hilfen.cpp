@@ -1,12 +1,15 @@
 #include "Hilfen.h"
 
+#include "Baumbereich.h"
 #include "Bausteine.h"
 #include "Markierung.h"
 #include "Quirlanu.h"
 #include "TastenRegel.h"
+#include "TippText.h"
 
 #include "bauplan/Tipp.h"
 #include "bauplan/Unterschied.h"
+#include "bauplan/Zitat.h"
 #include "game/Spiel.h"
 
 #include <QApplication>
@@ -105,21 +108,48 @@ QWidget* Hilfen::SteuerelementFuer(const Schritt& schritt) const {
     }
 }
 
+QString Hilfen::TippStand() const {
+    const TermStapel& st = f_.Stapel;
+    QStringList teile{QString::fromStdString(f_.Spiel.Aufgabe)};
+    for (const Slot& slot : {st.Mem0, st.Mem1, st.Mem2, st.Undo[0], st.Undo[1], st.Undo[2]}) {
+        teile << QString::fromStdString(slot.Text) << QString(QLatin1Char(slot.Op));
+    }
+    teile << QString::number(f_.c.EingabeE->isVisible()) << f_.c.EingabeE->text()
+          << QString::number(f_.c.AktionsRB1->isEnabled());
+    return teile.join(QChar(0));
+}
+
 void Hilfen::Tipp() {
     if (!TippMoeglich()) {
         return;
     }
-    f_.Spiel.Abzug(AbzugZurueck);
-    f_.StandZeigen();
+    // The same tip again, with nothing changed since, is not paid twice.
+    if (const QString stand = TippStand(); stand != bezahlterTipp_) {
+        f_.Spiel.Abzug(AbzugZurueck);
+        f_.StandZeigen();
+        bezahlterTipp_ = stand;
+    }
     const auto weg = WegZurAufgabe(f_.Spiel.Aufgabe, f_.Stapel, f_.c.AktionsRB11->isEnabled());
+    if (teilMarkierung_ != nullptr) {
+        teilMarkierung_->Umrahmen(nullptr);
+    }
+    if (f_.c.EingabeE->isVisible()) {
+        if (const QString text = TippBeiEingabe(weg); !text.isEmpty()) {
+            f_.HinweisZeigen(text);
+            tippZuSehen_ = true;
+        }
+        return;
+    }
     if (!weg) {
         return;
     }
     QString text;
     if (weg->widerrufen) {
         markierung_->Umrahmen(f_.c.AktionsRB11);
-        text = QStringLiteral("Tipp: Letzte Aktion widerrufen. Sie hat Terme verdrängt, mit "
-                              "denen es kürzer geht.");
+        text = QStringLiteral("Tipp: Letzte Aktion widerrufen.");
+        if (const auto letzte = LetzteAktionVon(f_.Stapel)) {
+            text += QLatin1Char(' ') + WiderrufGrund(*letzte);
+        }
     } else if (weg->plan.empty()) {
         markierung_->Umrahmen(f_.c.CheckBB);
         text = QStringLiteral("Tipp: Dein Term ist fertig. Terme vergleichen!");
@@ -131,8 +161,63 @@ void Hilfen::Tipp() {
         text += QStringLiteral(" Bis zur Aufgabe noch ") + Schritte(weg->aktionen, weg->tausche) +
                 QLatin1Char('.');
     }
+    if (!weg->verdraengt.empty()) {
+        // Every cheapest way drops this part: say so, and point at its slot.
+        const int slot = weg->verdraengt.front();
+        const std::array<const Slot*, 3> plaetze{&f_.Stapel.Mem0, &f_.Stapel.Mem1, &f_.Stapel.Mem2};
+        const std::array<QWidget*, 3> felder{f_.c.Mem0L, f_.c.Mem1L, f_.c.Mem2L};
+        text +=
+            QLatin1Char(' ') + VerdraengtSatz(plaetze[static_cast<std::size_t>(slot)]->Text, slot);
+        if (teilMarkierung_ == nullptr) {
+            teilMarkierung_ = new Markierung(f_.c.TermeP);
+            teilMarkierung_->setObjectName(QStringLiteral("Teilmarkierung"));
+        }
+        teilMarkierung_->Umrahmen(felder[static_cast<std::size_t>(slot)]);
+    }
     f_.HinweisZeigen(text);
     tippZuSehen_ = true;
+}
+
+// Only a take-over closes the open field without losing the slots: the tip names the operand
+// whose take-over starts the cheapest way from here, and frames what takes it in.
+QString Hilfen::TippBeiEingabe(const std::optional<Weg>& weg) {
+    std::optional<Schritt> uebernahme;
+    if (weg && !weg->widerrufen && !weg->plan.empty() &&
+        (weg->plan.front().art == Aktion::VariableUebernehmen ||
+         weg->plan.front().art == Aktion::ZahlUebernehmen)) {
+        uebernahme = weg->plan.front();
+    } else {
+        std::optional<std::pair<int, int>> beste;
+        for (const std::string& operand : Operanden(f_.Spiel.Aufgabe)) {
+            TermStapel danach = f_.Stapel;
+            danach.Uebernehmen(operand);
+            const auto rest = WegZurAufgabe(f_.Spiel.Aufgabe, danach, true);
+            if (rest && (!beste || std::pair{rest->tausche, rest->aktionen} < *beste)) {
+                beste = std::pair{rest->tausche, rest->aktionen};
+                uebernahme = Eintippen(operand);
+            }
+        }
+    }
+    if (!uebernahme) {
+        markierung_->Umrahmen(nullptr);
+        return {};
+    }
+    const bool variable = uebernahme->art == Aktion::VariableUebernehmen;
+    const bool offenFuer = (variable ? f_.c.AktionsRB1 : f_.c.AktionsRB2)->isEnabled();
+    if (!offenFuer) {
+        // The click that switches the field to the other kind of operand; one line fits.
+        markierung_->Umrahmen(SteuerelementFuer(*uebernahme));
+        return QStringLiteral("Tipp: ") +
+               QString::fromStdString(Fensterschritte(*uebernahme).front()) + QLatin1Char('.');
+    }
+    if (f_.c.EingabeE->text() == QString::fromStdString(uebernahme->operand)) {
+        markierung_->Umrahmen(SteuerelementFuer(*uebernahme));
+        return QStringLiteral("Tipp: ") + QString::fromStdString(Zitat(uebernahme->operand)) +
+               QStringLiteral(" mit Enter übernehmen.");
+    }
+    markierung_->Umrahmen(f_.c.EingabeE);
+    return QStringLiteral("Tipp: ") + QString::fromStdString(Zitat(uebernahme->operand)) +
+           QStringLiteral(" eintippen und übernehmen.");
 }
 
 void Hilfen::ZeigsMir() {
@@ -229,6 +314,7 @@ void Hilfen::Verglichen() {
     } else {
         f_.HinweisZeigen(
             QString::fromStdString(Unterschied(f_.Spiel.Aufgabe, f_.Stapel.Mem0.Text)));
+        f_.findChild<Baumbereich*>()->UnterschiedMarkieren();
     }
 }
 
@@ -237,6 +323,10 @@ void Hilfen::Aufheben() {
     // A marked place belongs to the comparison; the pupil's next act or task takes it away.
     f_.c.AufgabeL->StelleMarkieren({});
     f_.c.Mem0L->StelleMarkieren({});
+    if (teilMarkierung_ != nullptr) {
+        teilMarkierung_->Umrahmen(nullptr);
+    }
+    bezahlterTipp_.clear();
     tippZuSehen_ = false;
 }
 
@@ -248,6 +338,7 @@ void Hilfen::Menue(QWidget* bereich, const QPoint& stelle) {
     QAction* zeigen = menue.addAction(QStringLiteral("Zeig's mir (M)"));
     zeigen->setEnabled(ZeigenMoeglich());
     connect(zeigen, &QAction::triggered, this, &Hilfen::ZeigsMir);
+    f_.findChild<Baumbereich*>()->MenueErgaenzen(menue);
     menue.exec(bereich->mapToGlobal(stelle));
 }
 

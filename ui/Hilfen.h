@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bauplan/Bauplan.h"
+#include "bauplan/Tipp.h"
 
 #include <QObject>
 #include <QPoint>
@@ -41,6 +41,10 @@ private:
     [[nodiscard]] bool TippMoeglich() const;
     [[nodiscard]] bool ZeigenMoeglich() const;
     [[nodiscard]] QWidget* SteuerelementFuer(const Schritt& schritt) const;
+    // The tip while the input field is open: the take-over the way needs.
+    [[nodiscard]] QString TippBeiEingabe(const std::optional<Weg>& weg);
+    // What a tip depends on; H for the same again costs nothing.
+    [[nodiscard]] QString TippStand() const;
     void Menue(QWidget* bereich, const QPoint& stelle);
 
     // An action of the pupil's; schritt: one that counts as a step of the build.
@@ -53,6 +57,8 @@ private:
 
     TQuirlanF& f_;
     Markierung* markierung_;
+    Markierung* teilMarkierung_ = nullptr; // the slot whose built part the tip's way drops
+    QString bezahlterTipp_;                // the stand the last tip was paid for
 
     // The pupil's steps on the current task, for "Zeig's mir" after "ja!".
     int aktionen_ = 0;

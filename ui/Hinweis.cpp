@@ -1,13 +1,16 @@
 // Notes to the pupil beside the game's own controls, in the free right part of the input area.
 #include "Quirlanu.h"
 
+#include "Bausteine.h"
+
 #include <QLabel>
 #include <QLineEdit>
 
 #include <utility>
 
-// While the input field is open the note takes the half it leaves, over the input message. A note
-// that does not fit is written smaller.
+// While the input field is open the note takes the strip between the field and its message, one
+// line that covers neither; otherwise the free right part of the input area. A note that does not
+// fit is written smaller, and in the strip, at the smallest size, shortened at its end.
 void TQuirlanF::HinweisZeigen(const QString& text) {
     if (HinweisL == nullptr) {
         HinweisL = new QLabel(c.EingabeP);
@@ -17,19 +20,32 @@ void TQuirlanF::HinweisZeigen(const QString& text) {
         quirlan::SchriftfarbeSetzen(HinweisL, QColor(quirlan::clYellow));
         HinweisL->setAccessibleDescription(QStringLiteral("Hinweis"));
     }
-    if (c.EingabeE->isVisible()) {
-        HinweisL->setGeometry(240, c.EingabeE->y() < 40 ? 40 : 2, 233, 44);
+    const bool streifen = c.EingabeE->isVisible();
+    if (streifen) {
+        const QRect feld = c.EingabeE->geometry();
+        const QRect meldung = c.EingabeMeldungL->geometry();
+        const QRect& oben = feld.y() < meldung.y() ? feld : meldung;
+        const QRect& unten = feld.y() < meldung.y() ? meldung : feld;
+        HinweisL->setGeometry(feld.x(), oben.bottom() + 1, feld.width(),
+                              unten.top() - oben.bottom() - 1);
     } else {
         HinweisL->setGeometry(240, 6, 233, 77);
     }
+    HinweisL->setWordWrap(!streifen);
     HinweisL->setText(text);
     using quirlan::Stil;
     for (const auto& [pixel, stil] : {std::pair{13, Stil::Fett}, std::pair{12, Stil::Normal},
                                       std::pair{11, Stil::Normal}, std::pair{10, Stil::Normal}}) {
         HinweisL->setFont(quirlan::Schrift(quirlan::Familie::System, pixel, stil));
-        if (HinweisL->heightForWidth(HinweisL->width()) <= HinweisL->height()) {
+        if (streifen ? HinweisL->fontMetrics().horizontalAdvance(text) <= HinweisL->width() &&
+                           HinweisL->fontMetrics().height() <= HinweisL->height()
+                     : HinweisL->heightForWidth(HinweisL->width()) <= HinweisL->height()) {
             break;
         }
+    }
+    if (streifen) {
+        HinweisL->setText(
+            HinweisL->fontMetrics().elidedText(text, Qt::ElideRight, HinweisL->width()));
     }
     HinweisL->show();
     HinweisL->raise();

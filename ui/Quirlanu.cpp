@@ -1,6 +1,7 @@
 #include "Quirlanu.h"
 
 #include "Bausteine.h"
+#include "Baumbereich.h"
 #include "Bilder.h"
 #include "Hilfen.h"
 #include "Schriftvorlauf.h"
@@ -43,6 +44,7 @@ TQuirlanF::TQuirlanF(std::unique_ptr<Zufallsquelle> zufall, QWidget* parent)
 
     Verbinden();
     new Hilfen(*this);
+    new Baumbereich(*this);
 
     // The window itself holds the keyboard focus at start, not its first control.
     setFocus();

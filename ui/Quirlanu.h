@@ -20,13 +20,15 @@ class QScrollArea;
 class TastenRegel;
 
 namespace quirlan {
+class Baumbereich;
 class Hilfen;
-}
+} // namespace quirlan
 
 // The game's single window. It owns the term stack and the game state for the whole run.
 class TQuirlanF : public QWidget {
     Q_OBJECT
-    friend class quirlan::Hilfen; // the helps beside the game read and show its state
+    friend class quirlan::Hilfen;      // the helps beside the game read and show its state
+    friend class quirlan::Baumbereich; // so does the tree view
 
 public:
     // Tests pass a source with fixed draws; the game draws from the clock.

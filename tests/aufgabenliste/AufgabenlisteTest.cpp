@@ -25,6 +25,14 @@ std::string Kette(int operationen) {
     return text;
 }
 
+std::string Mal(const std::string& text, int n) {
+    std::string mal;
+    for (int i = 0; i < n; ++i) {
+        mal += text;
+    }
+    return mal;
+}
+
 // A file of exactly this many bytes: a long comment, then "a + b".
 std::string DateiMitBytes(std::size_t bytes) {
     const std::string aufgabe = "a + b\n";
@@ -63,7 +71,7 @@ TEST(ListeLesen, GivesTheTasksOrEveryReason) {
           "Zeile 5, „( a )“: so schreibt keine Aktion diesen Term; gebaut heißt er „a“",
           "Zeile 7, „a ? b“: „?“ an Stelle 3 ist keine Variable, keine Zahl, kein Rechenzeichen "
           "und keine Klammer (dazwischen steht immer genau ein Leerzeichen)",
-          "Zeile 8, „ a + b“: Leerzeichen am Anfang"}},
+          "Zeile 8, „ a + b“: Leerzeichen am Anfang; Vorschlag: „a + b“"}},
         {"numbers after Windows line ends and a BOM",
          "\xEF\xBB\xBF# Liste\r\na + b\r\n( ( a + b ) )\r\n",
          {},
@@ -82,7 +90,24 @@ TEST(ListeLesen, GivesTheTasksOrEveryReason) {
          std::string(10001, 'a'),
          {},
          {"Zeile 1, „" + std::string(40, 'a') + " …“: zu lang: mehr als 10000 Zeichen"}},
-        {"the longest line that may be", std::string(10000, 'a'), {std::string(10000, 'a')}, {}},
+        // The longest line the planner takes is too wide for the window; the character limit still
+        // counts characters, not bytes.
+        {"the longest line the planner takes",
+         std::string(10000, 'a'),
+         {},
+         {"Zeile 1, „" + std::string(40, 'a') +
+          " …“: passt nicht in die Zeile der Aufgabe, auch in kleinster Schrift nicht: Aufgaben "
+          "wie diese dürfen etwa 56 Zeichen lang sein, diese hat 10000"}},
+        {"more characters beyond ASCII than a line may have",
+         Mal("ä", 10001),
+         {},
+         {"Zeile 1, „" + Mal("ä", 20) + " …“: zu lang: mehr als 10000 Zeichen"}},
+        {"fewer characters than a line may have, in more bytes",
+         Mal("ä", 5001),
+         {},
+         {"Zeile 1, „" + Mal("ä", 20) +
+          " …“: „ä“ an Stelle 1 ist keine Variable, keine Zahl, kein Rechenzeichen und keine "
+          "Klammer (dazwischen steht immer genau ein Leerzeichen)"}},
 
         // Files that are not text: the first place found, and nothing else.
         {"binary data",

@@ -16,7 +16,8 @@ void PrintTo(const Befehl& befehl, std::ostream* aus) {
     for (const std::string& a : befehl.qt) {
         *aus << " " << a;
     }
-    *aus << "}";
+    *aus << ", Ergebnisse \"" << befehl.ergebnisse << "\", Name \"" << befehl.name << "\", Level "
+         << befehl.level.value_or(0) << (befehl.korrigiert ? ", korrigiert}" : "}");
 }
 
 namespace {
@@ -68,21 +69,47 @@ TEST(BefehlszeileLesen, ReadsOwnOptionsAndSetsQtsSwitchesAside) {
         {{"-stylesheet", "--aufgaben"}, {Auftrag::Spielen, {}, {}, {"-stylesheet", "--aufgaben"}}},
         {{"-platform"}, {Auftrag::Spielen, {}, {}, {"-platform"}}},
 
+        // A file alone is the list; the options for a lesson; the list written with its fixes.
+        {{liste}, {Auftrag::Spielen, liste, {}, {}}},
+        {{liste, "--pruefen", "--korrigiert"},
+         Befehl{.auftrag = Auftrag::Pruefen, .datei = liste, .korrigiert = true}},
+        {{"--ergebnisse", "/srv/klasse", "--name=Ada", "--level", "3", liste},
+         Befehl{.datei = liste, .ergebnisse = "/srv/klasse", .name = "Ada", .level = 3}},
+        {{"--level=1"}, Befehl{.level = 1}},
+        // Qt's -name keeps its one dash.
+        {{"--level", "5", "-name", "fenster"}, Befehl{.qt = {"-name", "fenster"}, .level = 5}},
+
         // Mistakes.
         {{"--gibtsnicht"}, Falsch("Unbekannte Option --gibtsnicht.")},
         {{"--gibtsnicht=3"}, Falsch("Unbekannte Option --gibtsnicht.")},
         {{"-x"}, Falsch("Unbekannte Option -x.")},
         {{"-aufgaben", liste}, Falsch("Unbekannte Option -aufgaben.")},
         {{"--hilfe", "--gibtsnicht"}, Falsch("Unbekannte Option --gibtsnicht.")},
-        {{liste},
-         Falsch("Unerwartetes Argument „klasse7b.txt“; eine Aufgabenliste gibt man mit --aufgaben "
-                "DATEI an.")},
+        {{liste, "b.txt"},
+         Falsch("Unerwartetes Argument „b.txt“; es geht nur eine Aufgabenliste.")},
+        {{"--aufgaben", liste, "b.txt"},
+         Falsch("Unerwartetes Argument „b.txt“; es geht nur eine Aufgabenliste.")},
+        {{liste, "--aufgaben", "b.txt"}, Falsch("Die Aufgabenliste steht mehr als einmal da.")},
+        {{""}, Falsch("Ein Argument ist leer; eine Aufgabenliste braucht einen Dateinamen.")},
+        // A name in no encoding is shown readably.
+        {{"liste\xFF.txt", "b\xFF"},
+         Falsch("Unerwartetes Argument „b\uFFFD“; es geht nur eine Aufgabenliste.")},
         {{"--aufgaben"}, Falsch("Bei --aufgaben fehlt die Datei.")},
         {{"--aufgaben="}, Falsch("Bei --aufgaben fehlt die Datei.")},
         {{"--aufgaben", "--pruefen"}, Falsch("Bei --aufgaben fehlt die Datei.")},
         {{"--aufgaben", liste, "--aufgaben", "b.txt"},
          Falsch("Die Option --aufgaben steht mehr als einmal da.")},
-        {{"--pruefen"}, Falsch("--pruefen geht nur zusammen mit --aufgaben DATEI.")},
+        {{"--pruefen"}, Falsch("--pruefen geht nur zusammen mit einer Aufgabenliste.")},
+        {{liste, "--korrigiert"}, Falsch("--korrigiert geht nur zusammen mit --pruefen.")},
+        {{"--level", "6"}, Falsch("--level nimmt eine Zahl von 1 bis 5, nicht „6“.")},
+        {{"--level=0"}, Falsch("--level nimmt eine Zahl von 1 bis 5, nicht „0“.")},
+        {{"--level", "drei"}, Falsch("--level nimmt eine Zahl von 1 bis 5, nicht „drei“.")},
+        {{"--level", "10"}, Falsch("--level nimmt eine Zahl von 1 bis 5, nicht „10“.")},
+        {{"--level"}, Falsch("Bei --level fehlt die Zahl von 1 bis 5.")},
+        {{"--level", "-1"}, Falsch("Bei --level fehlt die Zahl von 1 bis 5.")},
+        {{"--ergebnisse"}, Falsch("Bei --ergebnisse fehlt der Ordner.")},
+        {{"--name="}, Falsch("Bei --name fehlt der Name.")},
+        {{"--name", "a", "--name", "b"}, Falsch("Die Option --name steht mehr als einmal da.")},
         {{"--version=2"}, Falsch("Die Option --version nimmt keinen Wert.")},
     };
     for (const Fall& fall : faelle) {

@@ -4,9 +4,35 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace quirlan {
 namespace {
+
+// A note as it reads on one wide line: its quotes' non-breaking spaces as spaces, without the word
+// joiners after "-".
+std::string Lesbar(std::string_view satz) {
+    std::string lesbar;
+    for (std::size_t i = 0; i < satz.size();) {
+        if (satz.substr(i, 2) == "\u00A0") {
+            lesbar += ' ';
+            i += 2;
+        } else if (satz.substr(i, 3) == "\u2060") {
+            i += 3;
+        } else {
+            lesbar += satz[i++];
+        }
+    }
+    return lesbar;
+}
+
+// The text with the place marked by "[" and "]".
+std::string Markiert(std::string_view text, Stelle stelle) {
+    std::string markiert(text);
+    markiert.insert(stelle.bis, "]");
+    markiert.insert(stelle.von, "[");
+    return markiert;
+}
 
 // A text is read with its brackets as written and, where none are, by the usual precedence from
 // the left; what no operation writes is not read.
@@ -42,14 +68,38 @@ TEST(Lesen, ReadsByBracketsThenPrecedence) {
     }
 }
 
+struct Satzfall {
+    const char* aufgabe;
+    const char* term;
+    const char* erklaerung;
+};
+
+// Whether no quote of the note can break across lines: no space inside, a word joiner after "-".
+bool ZitateGanz(std::string_view satz) {
+    for (std::size_t auf = satz.find("„"); auf != std::string_view::npos;
+         auf = satz.find("„", auf + 1)) {
+        const std::string_view zitat = satz.substr(auf, satz.find("“", auf) - auf);
+        for (std::size_t i = 0; i < zitat.size(); ++i) {
+            if (zitat[i] == ' ' || (zitat[i] == '-' && zitat.substr(i + 1, 3) != "\u2060")) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+template <std::size_t N> void SaetzePruefen(const Satzfall (&faelle)[N]) {
+    for (const Satzfall& f : faelle) {
+        SCOPED_TRACE(std::string(f.aufgabe) + " / " + f.term);
+        const std::string satz = Unterschied(f.aufgabe, f.term);
+        EXPECT_EQ(Lesbar(satz), f.erklaerung);
+        EXPECT_TRUE(ZitateGanz(satz)) << satz;
+    }
+}
+
 // Every kind of difference, named for a pupil with the parts concerned.
 TEST(Unterschied, NamesTheFirstDifferenceInStructure) {
-    struct Fall {
-        const char* aufgabe;
-        const char* term;
-        const char* erklaerung;
-    };
-    const Fall faelle[] = {
+    const Satzfall faelle[] = {
         {"a + b", "a + b", ""},
         {"a + b", "", "Im Term (Arbeitsfeld) steht noch nichts. Gebaut werden soll „a + b“."},
         {"( a + 3 ) * x", "a + 3",
@@ -65,7 +115,6 @@ TEST(Unterschied, NamesTheFirstDifferenceInStructure) {
         {"-( a + b )", "a + b",
          "Dein Term „a + b“ ist erst ein Teil der Aufgabe. Es fehlt noch die Gegenzahl davon."},
         {"a + 5", "a + 3", "In der Aufgabe steht 5, in deinem Term 3."},
-        {"a - b", "b - a", "In der Aufgabe steht a, in deinem Term b."},
         {"a + b", "a - b",
          "An dieser Stelle steht in der Aufgabe eine Summe „a + b“, in deinem Term eine "
          "Differenz „a - b“."},
@@ -91,18 +140,146 @@ TEST(Unterschied, NamesTheFirstDifferenceInStructure) {
         {"-( -a )", "-a",
          "Dein Term „-a“ ist erst ein Teil der Aufgabe. Es fehlt noch die "
          "Gegenzahl davon."},
-        {"a + b", "a + b - c",
-         "In deinem Term steckt die Aufgabe „a + b“, aber er hat noch mehr: „a + b - c“."},
         {"a + b * c", "a * b + c",
          "An dieser Stelle steht in der Aufgabe „a“, in deinem Term „a * b“."},
     };
+    SaetzePruefen(faelle);
+    // A pasted term is quoted by its beginning only.
+    EXPECT_EQ(Lesbar(Unterschied("a + b", std::string(100000, 'x'))),
+              "Dein Term „xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx …“ ist nicht die Aufgabe.");
+}
+
+// Two or more negations at one place are quoted as they stand in each text.
+TEST(Unterschied, QuotesStackedNegationsAsWritten) {
+    const Satzfall faelle[] = {
+        {"y + 71", "y + ( -( -71 ) )",
+         "In deinem Term steht die Gegenzahl „-( -71 )“, in der Aufgabe nur „71“."},
+        {"( -( -a ) ) * b", "a * b",
+         "In der Aufgabe steht die Gegenzahl „-( -a )“, in deinem Term nur „a“."},
+        {"y + ( -a )", "y + ( -( -( -a ) ) )",
+         "In deinem Term steht die Gegenzahl „-( -( -a ) )“, in der Aufgabe nur „-a“."},
+        {"x * ( -( a + b ) )", "x * ( -( -( -( a + b ) ) ) )",
+         "In deinem Term steht die Gegenzahl „-( -( -( a + b ) ) )“, in der Aufgabe nur "
+         "„-( a + b )“."},
+    };
+    SaetzePruefen(faelle);
+}
+
+// A term that holds the whole task says so, with what it has more before or after it.
+TEST(Unterschied, FindsTheTaskInsideALongerTerm) {
+    const Satzfall faelle[] = {
+        {"64 - ( -23 ) * k", "y + 64 - ( -23 ) * k",
+         "In deinem Term steckt die Aufgabe „64 - ( -23 ) * k“, aber er hat noch mehr: „y +“ "
+         "davor."},
+        {"a + b", "a + b - c",
+         "In deinem Term steckt die Aufgabe „a + b“, aber er hat noch mehr: „- c“ dahinter."},
+        {"a * b", "c : ( a * b ) + d",
+         "In deinem Term steckt die Aufgabe „a * b“, aber er hat noch mehr: „c :“ davor und „+ d“ "
+         "dahinter."},
+    };
+    SaetzePruefen(faelle);
+}
+
+// A swap is named for every operation, with what it does to the value.
+TEST(Unterschied, NamesEverySwapWithItsEffectOnTheValue) {
+    const Satzfall faelle[] = {
+        {"( -b ) - 29", "29 - ( -b )",
+         "In der Differenz stehen die beiden Teile vertauscht: „29 - ( -b )“ hat einen anderen "
+         "Wert als „( -b ) - 29“."},
+        {"a - b", "b - a",
+         "In der Differenz stehen die beiden Teile vertauscht: „b - a“ hat einen anderen Wert als "
+         "„a - b“."},
+        {"x * ( a : b )", "x * ( b : a )",
+         "Im Quotienten stehen die beiden Teile vertauscht: „b : a“ hat einen anderen Wert als "
+         "„a : b“."},
+        {"x ^ 2", "2 ^ x",
+         "In der Potenz stehen die beiden Teile vertauscht: „2 ^ x“ hat einen anderen Wert als "
+         "„x ^ 2“."},
+        // Numbers whose swap keeps the value.
+        {"2 ^ 4", "4 ^ 2",
+         "In der Potenz stehen die beiden Teile vertauscht: „4 ^ 2“ hat zwar denselben Wert wie "
+         "„2 ^ 4“, ist aber nicht derselbe Term."},
+        {"( -3 ) : 3", "3 : ( -3 )",
+         "Im Quotienten stehen die beiden Teile vertauscht: „3 : ( -3 )“ hat zwar denselben Wert "
+         "wie „( -3 ) : 3“, ist aber nicht derselbe Term."},
+        {"( 2 + 2 ) ^ 4", "4 ^ ( 2 + 2 )",
+         "In der Potenz stehen die beiden Teile vertauscht: „4 ^ ( 2 + 2 )“ hat zwar denselben "
+         "Wert wie „( 2 + 2 ) ^ 4“, ist aber nicht derselbe Term."},
+        {"( 5 - 5 ) - 0", "0 - ( 5 - 5 )",
+         "In der Differenz stehen die beiden Teile vertauscht: „0 - ( 5 - 5 )“ hat zwar denselben "
+         "Wert wie „( 5 - 5 ) - 0“, ist aber nicht derselbe Term."},
+        {"2 ^ 100", "100 ^ 2",
+         "In der Potenz stehen die beiden Teile vertauscht: „100 ^ 2“ hat einen anderen Wert als "
+         "„2 ^ 100“."},
+        {"3 : 2", "2 : 3",
+         "Im Quotienten stehen die beiden Teile vertauscht: „2 : 3“ hat einen anderen Wert als "
+         "„3 : 2“."},
+    };
+    SaetzePruefen(faelle);
+}
+
+// Quotes are cut between tokens and characters, and never break across lines.
+TEST(Unterschied, QuotesWithZitat) {
+    EXPECT_EQ(Lesbar(Unterschied("z", "a + b + c + d + e + f + g + h + i + j ^ 42 + k")),
+              "An dieser Stelle steht in der Aufgabe „z“, in deinem Term „a + b + c + d + e + f + "
+              "g + h + i + j ^ …“.");
+    std::string ae = "x";
+    std::string ae19 = "x";
+    for (int i = 0; i < 30; ++i) {
+        ae += "ä";
+        ae19 += i < 19 ? "ä" : "";
+    }
+    EXPECT_EQ(Unterschied("a", ae), "Dein Term „" + ae19 + "\u00A0…“ ist nicht die Aufgabe.");
+    const std::string satz = Unterschied("( -a ) * b", "a * b");
+    EXPECT_EQ(satz, "In der Aufgabe steht die Gegenzahl „-\u2060a“, in deinem Term nur „a“.");
+    EXPECT_EQ(Unterschied("a + b", "a - b"),
+              "An dieser Stelle steht in der Aufgabe eine Summe „a\u00A0+\u00A0b“, in deinem Term "
+              "eine Differenz „a\u00A0-\u2060\u00A0b“.");
+}
+
+// The kind and the differing part in each text, for marking them: the part as Lesen reads it.
+TEST(Erklaeren, MarksTheDifferingPartInBothTexts) {
+    struct Fall {
+        const char* aufgabe;
+        const char* term;
+        Unterschiedsart art;
+        const char* inAufgabe;
+        const char* imTerm;
+    };
+    using U = Unterschiedsart;
+    const Fall faelle[] = {
+        {"a + b", "", U::Leer, "[a + b]", "[]"},
+        // The part the pupil's term goes into next.
+        {"5 - ( a + 3 ) * x", "a + 3", U::Teil, "5 - [( a + 3 ) * x]", "[a + 3]"},
+        {"a + b - c", "b - c", U::Teil, "[a + b - c]", "[b - c]"},
+        {"-( -a )", "-a", U::Teil, "[-( -a )]", "[-a]"},
+        {"a + b", "a + b - c", U::Mehr, "[a + b]", "[a + b] - c"},
+        {"64 - ( -23 ) * k", "y + 64 - ( -23 ) * k", U::Mehr, "[64 - ( -23 ) * k]",
+         "y + [64 - ( -23 ) * k]"},
+        {"a + b", "( a + b ) * c", U::Mehr, "[a + b]", "( [a + b] ) * c"},
+        {"a + 5", "a + 3", U::Operand, "a + [5]", "a + [3]"},
+        {"( a + b ) * ( c - d )", "( a + b ) * ( c + d )", U::Rechenart, "( a + b ) * ( [c - d] )",
+         "( a + b ) * ( [c + d] )"},
+        {"( -b ) - 29", "29 - ( -b )", U::Vertauscht, "[( -b ) - 29]", "[29 - ( -b )]"},
+        {"x * ( a - b )", "x * ( b - a )", U::Vertauscht, "x * ( [a - b] )", "x * ( [b - a] )"},
+        {"a + b * c", "( a + b ) * c", U::Gruppierung, "a + [b * c]", "( [a + b] ) * c"},
+        {"y + 71", "y + ( -( -71 ) )", U::Gegenzahl, "y + [71]", "y + ( [-( -71 )] )"},
+        {"( -a ) * b", "a * b", U::Gegenzahl, "( [-a] ) * b", "[a] * b"},
+        {"-( a + b )", "( -a ) + b", U::Gegenzahl, "[-( a + b )]", "( [-a] ) + b"},
+        {"a * b", "-( a * b )", U::Gegenzahl, "[a * b]", "[-( a * b )]"},
+        {"a + b * c", "a * b + c", U::Anders, "[a] + b * c", "[a * b] + c"},
+        {"a + b", "a+b", U::Anders, "[a + b]", "[a+b]"},
+    };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.aufgabe) + " / " + f.term);
-        EXPECT_EQ(Unterschied(f.aufgabe, f.term), f.erklaerung);
+        const auto e = Erklaeren(f.aufgabe, f.term);
+        ASSERT_TRUE(e.has_value());
+        EXPECT_EQ(ArtName(e->art), ArtName(f.art));
+        EXPECT_EQ(Markiert(f.aufgabe, e->inAufgabe), f.inAufgabe);
+        EXPECT_EQ(Markiert(f.term, e->imTerm), f.imTerm);
+        EXPECT_EQ(e->satz, Unterschied(f.aufgabe, f.term));
     }
-    // A pasted term is quoted by its beginning only.
-    EXPECT_EQ(Unterschied("a + b", std::string(100000, 'x')),
-              "Dein Term „xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx …“ ist nicht die Aufgabe.");
+    EXPECT_FALSE(Erklaeren("a + b", "a + b").has_value());
 }
 
 } // namespace

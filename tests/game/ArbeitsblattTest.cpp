@@ -1,5 +1,7 @@
 #include "Arbeitsblatt.h"
 
+#include "baum/BaumSvg.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -74,7 +76,13 @@ TEST(Arbeitsblatt, PrintsAnHtmlSheetWithPlans) {
     const Lauf lauf = Ausfuehren({"-l", "5", "-n", "1", "-s", "202", "--plan", "--html"});
     EXPECT_EQ(lauf.ergebnis, 0);
     EXPECT_EQ(lauf.fehler, "");
-    EXPECT_EQ(lauf.aus, R"(<!DOCTYPE html>
+    // The tree beside the task is the term's own.
+    const std::string baum = BaumSvg(BaumAus("77 * 13 - n * d ^ b"));
+    std::string aus = lauf.aus;
+    const std::size_t stelle = aus.find(baum);
+    ASSERT_NE(stelle, std::string::npos);
+    aus.replace(stelle, baum.size(), "BAUM");
+    EXPECT_EQ(aus, R"(<!DOCTYPE html>
 <html lang="de">
 <head>
 <meta charset="utf-8">
@@ -89,6 +97,8 @@ h2 { font-size: 1.1em; border-bottom: 1px solid #888; margin-top: 1.5em; }
 .plan { margin: 0.3em 0 0 0; font-size: 0.95em; }
 .zusammenfassung { color: #555; font-size: 0.9em; }
 .platz { height: 5em; border-bottom: 1px dotted #888; }
+.baum { float: right; margin: 0 0 0.5em 1em; }
+.aufgabe::after { content: ""; display: block; clear: both; }
 @media print { body { margin: 0; } h2 { break-after: avoid; page-break-after: avoid; } }
 </style>
 </head>
@@ -98,6 +108,7 @@ h2 { font-size: 1.1em; border-bottom: 1px solid #888; margin-top: 1.5em; }
 <h2>Level 5</h2>
 <ol start="1">
 <li class="aufgabe"><span class="term">77 * 13 - n * d ^ b</span>
+<div class="baum">BAUM</div>
 <div class="zusammenfassung">Bauplan: 10 Schritte, 1 Tausch</div>
 <ol class="plan">
 <li>positive Zahl eintippen: 77, Zahl übernehmen</li>
@@ -116,6 +127,28 @@ h2 { font-size: 1.1em; border-bottom: 1px solid #888; margin-top: 1.5em; }
 </body>
 </html>
 )");
+}
+
+// As an exercise the tree stands for the term, which only the solution shows; the text sheet
+// stays without trees.
+TEST(Arbeitsblatt, AsksForTheTermOfATree) {
+    const std::string baum = BaumSvg(BaumAus("77 * 13 - n * d ^ b"));
+    const Lauf aufgabe =
+        Ausfuehren({"-l", "5", "-n", "1", "-s", "202", "--html", "--baum-aufgabe"});
+    EXPECT_EQ(aufgabe.ergebnis, 0);
+    EXPECT_NE(aufgabe.aus.find("<li class=\"aufgabe\">Schreibe den Term zu diesem Baum:\n<div>" +
+                               baum + "</div>\n<div class=\"platz\"></div>"),
+              std::string::npos);
+    EXPECT_EQ(aufgabe.aus.find("77 * 13"), std::string::npos);
+
+    const Lauf loesung =
+        Ausfuehren({"-l", "5", "-n", "1", "-s", "202", "--html", "--baum-aufgabe", "--plan"});
+    EXPECT_NE(loesung.aus.find(baum + "</div>\n<div class=\"zusammenfassung\">Lösung:</div>\n"
+                                      "<span class=\"term\">77 * 13 - n * d ^ b</span>"),
+              std::string::npos);
+
+    EXPECT_EQ(Ausfuehren({"-l", "5", "-n", "1", "-s", "202", "--plan"}).aus.find("<svg"),
+              std::string::npos);
 }
 
 // A level's tasks depend on the start value alone, not on the other levels of the sheet.
@@ -175,6 +208,8 @@ TEST(Arbeitsblatt, RejectsBadArguments) {
         {{"blatt.html"}, "Unerwartetes Argument \"blatt.html\"."},
         {{"--liste", "--plan"}, "--liste druckt nur die Aufgaben, ohne --plan und --html."},
         {{"--html", "--liste"}, "--liste druckt nur die Aufgaben, ohne --plan und --html."},
+        {{"--baum-aufgabe"}, "--baum-aufgabe zeichnet Bäume und geht nur mit --html."},
+        {{"--baum-aufgabe", "--liste"}, "--baum-aufgabe zeichnet Bäume und geht nur mit --html."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.meldung);

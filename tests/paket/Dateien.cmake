@@ -3,6 +3,7 @@
 set(QUIRLAN_DATEIEN
     bin/quirlan
     bin/quirlan-blatt
+    bin/quirlan-auswertung
     share/applications/org.quirlan.Quirlan.desktop
     share/metainfo/org.quirlan.Quirlan.metainfo.xml
     share/icons/hicolor/scalable/apps/org.quirlan.Quirlan.svg
@@ -16,6 +17,7 @@ set(QUIRLAN_DATEIEN
     share/icons/hicolor/256x256/apps/org.quirlan.Quirlan.png
     share/man/man6/quirlan.6.gz
     share/man/man1/quirlan-blatt.1.gz
+    share/man/man1/quirlan-auswertung.1.gz
     share/doc/quirlan/copyright
     share/doc/quirlan/changelog.Debian.gz
     share/lintian/overrides/quirlan

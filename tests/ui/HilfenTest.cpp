@@ -4,6 +4,8 @@
 #include "ui/Hilfen.h"
 #include "ui/Markierung.h"
 
+#include "bauplan/Zitat.h"
+
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
@@ -40,26 +42,6 @@ void ZurZweitenAufgabe(Spielfenster& s) {
     s.Bauen(*quirlan::BauplanFinden("a + b"));
     s.Taste(Qt::Key_Return);
     s.Taste(Qt::Key_Return);
-}
-
-// A right click on the area opens its menu; the entry with this beginning is clicked.
-void Menue(QWidget* bereich, const QString& eintrag) {
-    bool gewaehlt = false;
-    QTimer::singleShot(0, [&] {
-        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menue != nullptr);
-        for (QAction* a : menue->actions()) {
-            if (a->text().startsWith(eintrag)) {
-                QVERIFY(a->isEnabled());
-                QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(a).center());
-                gewaehlt = true;
-            }
-        }
-    });
-    const QPoint stelle = bereich->rect().center();
-    QContextMenuEvent ereignis(QContextMenuEvent::Mouse, stelle, bereich->mapToGlobal(stelle));
-    QApplication::sendEvent(bereich, &ereignis);
-    QVERIFY(gewaehlt);
 }
 
 } // namespace
@@ -126,13 +108,14 @@ void HilfenTest::tippWiderrufen() {
 }
 
 void HilfenTest::tippBeiOffenerEingabe() {
-    // A tip asked for while the input is open lies on the input's message; what the pupil does
-    // next takes it away, so that "Unzulässige Eingabe!" can be read.
+    // A tip asked for while the input is open names the operand to type; what the pupil does
+    // next takes it away.
     Spielfenster s(Einfach(Var('a'), Summe, Var('b')));
     s.HilfeSchliessen();
     s.Taste(Qt::Key_V, Qt::AltModifier);
     s.Taste(Qt::Key_H, Qt::AltModifier);
-    QVERIFY(Hinweis(s).startsWith("Tipp: Variable eintippen: a"));
+    QCOMPARE(Hinweis(s),
+             QString::fromStdString("Tipp: " + quirlan::Zitat("a") + " eintippen und übernehmen."));
     s.Tippen("1");
     s.Taste(Qt::Key_Return);
     QCOMPARE(s.c.EingabeMeldungL->text(), QStringLiteral("Unzulässige Eingabe!"));
@@ -214,9 +197,11 @@ void HilfenTest::erklaerungNachNein() {
     s.Taste(Qt::Key_S);
     s.Taste(Qt::Key_T);
     QCOMPARE(s.c.SignalL->text(), QStringLiteral("nein!"));
-    QCOMPARE(Hinweis(s), QString::fromStdString(
-                             "In der Summe stehen die beiden Teile vertauscht: „b + a“ hat zwar "
-                             "denselben Wert wie „a + b“, ist aber nicht derselbe Term."));
+    QCOMPARE(Hinweis(s),
+             QString::fromStdString(
+                 "In der Summe stehen die beiden Teile vertauscht: „b\u00A0+\u00A0a“ hat "
+                 "zwar denselben Wert wie „a\u00A0+\u00A0b“, ist aber nicht derselbe "
+                 "Term."));
     s.Taste(Qt::Key_Return);
     QCOMPARE(s.c.AufgabeL->text(), QStringLiteral("a + 5"));
     QCOMPARE(Hinweis(s), QString());

@@ -6,10 +6,13 @@
 #include "ui/Quirlanu.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <deque>
 #include <memory>
@@ -72,6 +75,26 @@ inline std::vector<int> EinfachMitPunkten(const std::vector<int>& links, int op,
     return z;
 }
 } // namespace ziehung
+
+// A right click on the area opens its menu; the entry with this beginning is clicked.
+inline void Menue(QWidget* bereich, const QString& eintrag) {
+    bool gewaehlt = false;
+    QTimer::singleShot(0, [&] {
+        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menue != nullptr);
+        for (QAction* a : menue->actions()) {
+            if (a->text().startsWith(eintrag)) {
+                QVERIFY(a->isEnabled());
+                QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(a).center());
+                gewaehlt = true;
+            }
+        }
+    });
+    const QPoint stelle = bereich->rect().center();
+    QContextMenuEvent ereignis(QContextMenuEvent::Mouse, stelle, bereich->mapToGlobal(stelle));
+    QApplication::sendEvent(bereich, &ereignis);
+    QVERIFY(gewaehlt);
+}
 
 // A started game in a real window, driven by keys and clicks as a pupil drives it.
 class Spielfenster {

@@ -1,0 +1,132 @@
+#include "Protokoll.h"
+
+#include "Csv.h"
+
+#include <algorithm>
+#include <charconv>
+#include <ostream>
+
+namespace quirlan {
+namespace {
+
+std::string_view OhneByteOrderMark(std::string_view text) {
+    if (text.starts_with(ByteOrderMark)) {
+        text.remove_prefix(ByteOrderMark.size());
+    }
+    return text;
+}
+
+// A count or a line number: digits only, no sign, and few enough that the sums of a whole
+// folder stay far from overflowing.
+std::optional<long long> ZahlLesen(std::string_view text) {
+    constexpr std::size_t HoechstensStellen = 12;
+    long long wert = 0;
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
+    if (text.empty() || text.size() > HoechstensStellen || text.front() < '0' ||
+        text.front() > '9' || fehler != std::errc{} || ende != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return wert;
+}
+
+std::optional<Urteil> UrteilLesen(std::string_view text) {
+    if (text == "ja") {
+        return Urteil::Ja;
+    }
+    if (text == "nein") {
+        return Urteil::Nein;
+    }
+    if (text == "offen") {
+        return Urteil::Offen;
+    }
+    return std::nullopt;
+}
+
+// The row's entry, or why it does not count.
+std::optional<Eintrag> EintragLesen(std::vector<std::string>& felder, std::string& warum) {
+    if (felder.size() != Spaltenzahl) {
+        warum = "hat " + std::to_string(felder.size()) + " statt " + std::to_string(Spaltenzahl) +
+                " Feldern";
+        return std::nullopt;
+    }
+    Eintrag e;
+    std::move(felder.begin(), felder.end(), e.felder.begin());
+    const auto urteil = UrteilLesen(e.Feld(Spalte::Urteil));
+    const auto tipps = ZahlLesen(e.Feld(Spalte::Tipps));
+    const auto sekunden = ZahlLesen(e.Feld(Spalte::Sekunden));
+    const auto zeile = ZahlLesen(e.Feld(Spalte::Zeile));
+    if (!urteil) {
+        warum = "hat kein Urteil ja, nein oder offen";
+    } else if (!tipps) {
+        warum = "hat keine Zahl bei Tipps";
+    } else if (!sekunden) {
+        warum = "hat keine Zahl bei Sekunden";
+    } else if (!zeile && !e.Feld(Spalte::Zeile).empty()) {
+        warum = "hat keine Zahl bei Zeile";
+    } else {
+        e.urteil = *urteil;
+        e.tipps = *tipps;
+        e.sekunden = *sekunden;
+        e.zeile = zeile;
+        return e;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool IstProtokoll(std::string_view anfang) {
+    anfang = OhneByteOrderMark(anfang);
+    if (!anfang.starts_with(Kopfzeile)) {
+        return false;
+    }
+    const std::string_view danach = anfang.substr(Kopfzeile.size());
+    return danach.empty() || danach.starts_with("\n") || danach.starts_with("\r");
+}
+
+Protokoll ProtokollLesen(std::string_view inhalt) {
+    Protokoll p;
+    p.istProtokoll = IstProtokoll(inhalt);
+    if (!p.istProtokoll) {
+        return p;
+    }
+    std::string_view rest = OhneByteOrderMark(inhalt).substr(Kopfzeile.size());
+    if (rest.starts_with("\r\n")) {
+        rest.remove_prefix(2);
+    } else if (rest.starts_with("\n")) {
+        rest.remove_prefix(1);
+    }
+    std::vector<std::string> felder;
+    long long zeilennummer = 2;
+    while (!rest.empty()) {
+        const std::string_view zeile = rest;
+        const CsvZeilenende ende = CsvZeileLesen(rest, felder);
+        const std::string_view gelesen = zeile.substr(0, zeile.size() - rest.size());
+        const std::string nummer = "Zeile " + std::to_string(zeilennummer);
+        zeilennummer += std::count(gelesen.begin(), gelesen.end(), '\n');
+        if (ende == CsvZeilenende::Abgeschnitten) {
+            p.hinweise.push_back(nummer + " ist abgeschnitten (die Datei endet mitten in der " +
+                                 "Zeile) und zählt nicht.");
+            break;
+        }
+        if (felder.size() == 1 && felder.front().empty()) {
+            continue; // a blank line
+        }
+        std::string warum;
+        if (auto eintrag = EintragLesen(felder, warum)) {
+            p.eintraege.push_back(std::move(*eintrag));
+        } else {
+            p.hinweise.push_back(nummer + " " + warum + " und zählt nicht.");
+        }
+    }
+    return p;
+}
+
+void ProtokollSchreiben(const std::vector<Eintrag>& eintraege, std::ostream& aus) {
+    aus << ByteOrderMark << Kopfzeile << "\r\n";
+    for (const Eintrag& e : eintraege) {
+        aus << CsvZeile(e.felder);
+    }
+}
+
+} // namespace quirlan

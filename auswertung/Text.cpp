@@ -1,0 +1,70 @@
+#include "Text.h"
+
+#include <algorithm>
+
+namespace quirlan {
+namespace {
+
+std::string ZweiStellen(long long zahl) {
+    std::string text = std::to_string(zahl);
+    if (text.size() < 2) {
+        text.insert(0, 1, '0');
+    }
+    return text;
+}
+
+} // namespace
+
+std::string Anzeigbar(std::string_view text) {
+    std::string anzeige(text);
+    std::replace_if(
+        anzeige.begin(), anzeige.end(),
+        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; }, '?');
+    return anzeige;
+}
+
+std::string HtmlText(std::string_view text) {
+    std::string html;
+    html.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            html += "&amp;";
+            break;
+        case '<':
+            html += "&lt;";
+            break;
+        case '>':
+            html += "&gt;";
+            break;
+        case '"':
+            html += "&quot;";
+            break;
+        case '\'':
+            html += "&#39;";
+            break;
+        default:
+            html += c;
+        }
+    }
+    return html;
+}
+
+std::size_t Zeichenzahl(std::string_view text) {
+    // Continuation bytes (10xxxxxx) belong to the character before them.
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+std::string Dauer(long long sekunden) {
+    const long long stunden = sekunden / 3600;
+    const long long minuten = sekunden / 60 % 60;
+    const std::string rest = ZweiStellen(sekunden % 60);
+    if (stunden == 0) {
+        return std::to_string(minuten) + ":" + rest;
+    }
+    return std::to_string(stunden) + ":" + ZweiStellen(minuten) + ":" + rest;
+}
+
+} // namespace quirlan

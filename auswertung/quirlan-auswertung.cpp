@@ -1,0 +1,11 @@
+// quirlan-auswertung: the class overview for teachers. See Auswertung.h.
+#include "Auswertung.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> argumente(argv + (argc > 0 ? 1 : 0), argv + argc);
+    return quirlan::AuswertungAusfuehren(argumente, std::cout, std::cerr);
+}

@@ -1,0 +1,151 @@
+// How long the class overview takes (`quirlan-auswertung ORDNER`) on a class's year: 30 pupils,
+// 12 lessons, a list of 40 tasks each, so 360 records and 14,400 rows, made into a temporary
+// folder first. Beside it, the reference: only reading the same files' bytes.
+#include "auswertung/Auswertung.h"
+#include "auswertung/Csv.h"
+#include "auswertung/Protokoll.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace quirlan {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int Schueler = 30;
+constexpr int Stunden = 12;
+constexpr int Aufgaben = 40;
+
+const std::vector<std::string> Fehlerarten = {
+    "leer", "teil", "mehr", "operand", "rechenart", "vertauscht", "gruppierung", "gegenzahl"};
+
+// A fixed sequence, so that every run measures the same folder.
+struct Folge {
+    std::uint32_t wert = 2024;
+    int Naechste(int n) {
+        wert = wert * 1664525u + 1013904223u;
+        return static_cast<int>((wert >> 16) % static_cast<std::uint32_t>(n));
+    }
+};
+
+// One record per pupil and lesson, as the game writes it, in a folder per lesson.
+class Klassenordner {
+public:
+    Klassenordner() {
+        std::string muster = fs::temp_directory_path() / "auswertung-bench-XXXXXX";
+        pfad_ = mkdtemp(muster.data());
+        Folge folge;
+        for (int stunde = 1; stunde <= Stunden; ++stunde) {
+            const std::string liste = "stunde-" + std::to_string(stunde) + ".txt";
+            const fs::path ordner = pfad_ / ("stunde-" + std::to_string(stunde));
+            fs::create_directories(ordner);
+            for (int s = 1; s <= Schueler; ++s) {
+                const std::string name = "Schülerin " + std::to_string(s);
+                std::string inhalt = std::string(ByteOrderMark) + std::string(Kopfzeile) + "\r\n";
+                int punkte = 0;
+                for (int a = 1; a <= Aufgaben; ++a) {
+                    const bool richtig = folge.Naechste(3) != 0;
+                    const int vorher = punkte;
+                    punkte = richtig ? punkte + 8 : std::max(0, punkte - 3);
+                    const std::vector<std::string> felder = {
+                        "2026-12-15 08:" + std::to_string(10 + a) + ":00",
+                        name,
+                        liste,
+                        std::to_string(a + 2),
+                        std::to_string(1 + a / 10),
+                        "( a + " + std::to_string(a) + " ) * x - b : c",
+                        richtig ? "ja" : "nein",
+                        std::to_string(vorher),
+                        std::to_string(punkte),
+                        std::to_string(5 + folge.Naechste(5)),
+                        std::to_string(folge.Naechste(2)),
+                        "5",
+                        "0",
+                        std::to_string(folge.Naechste(3)),
+                        std::to_string(folge.Naechste(2)),
+                        "0",
+                        folge.Naechste(10) == 0 ? "ja" : "nein",
+                        richtig ? "" : Fehlerarten[static_cast<std::size_t>(folge.Naechste(8))],
+                        std::to_string(20 + folge.Naechste(200)),
+                    };
+                    inhalt += CsvZeile(felder);
+                }
+                std::ofstream(ordner / (name + ".csv"), std::ios::binary) << inhalt;
+            }
+        }
+    }
+    ~Klassenordner() {
+        std::error_code egal;
+        fs::remove_all(pfad_, egal);
+    }
+    Klassenordner(const Klassenordner&) = delete;
+    Klassenordner& operator=(const Klassenordner&) = delete;
+
+    [[nodiscard]] const fs::path& Pfad() const { return pfad_; }
+
+private:
+    fs::path pfad_;
+};
+
+const Klassenordner& Klasse() {
+    static const Klassenordner klasse;
+    return klasse;
+}
+
+// The reference: every file's bytes, and nothing done with them.
+void DateienLesen(benchmark::State& state) {
+    const fs::path& ordner = Klasse().Pfad();
+    for (auto _ : state) {
+        std::size_t bytes = 0;
+        for (const auto& eintrag : fs::recursive_directory_iterator(ordner)) {
+            if (eintrag.is_regular_file()) {
+                std::ifstream datei(eintrag.path(), std::ios::binary);
+                const std::string inhalt{std::istreambuf_iterator<char>(datei),
+                                         std::istreambuf_iterator<char>()};
+                bytes += inhalt.size();
+            }
+        }
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK(DateienLesen)->Unit(benchmark::kMillisecond);
+
+// The overview as the teacher runs it: the table alone, or with the page and the merged rows.
+void Uebersicht(benchmark::State& state) {
+    const Klassenordner& klasse = Klasse();
+    const fs::path ausgaben =
+        klasse.Pfad().parent_path() / (klasse.Pfad().filename().string() + "-aus");
+    fs::create_directories(ausgaben);
+    std::vector<std::string> argumente = {klasse.Pfad().string()};
+    if (state.range(0) != 0) {
+        argumente.insert(argumente.end(), {"--html", (ausgaben / "seite.html").string(), "--csv",
+                                           (ausgaben / "alle.csv").string()});
+    }
+    for (auto _ : state) {
+        std::ostringstream aus;
+        std::ostringstream fehler;
+        if (AuswertungAusfuehren(argumente, aus, fehler) != 0) {
+            state.SkipWithError(fehler.str().c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(aus.str().size());
+    }
+    std::error_code egal;
+    fs::remove_all(ausgaben, egal);
+}
+BENCHMARK(Uebersicht)->ArgName("mitSeiteUndCsv")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace quirlan
+
+BENCHMARK_MAIN();

@@ -1,0 +1,118 @@
+#include "auswertung/Uebersicht.h"
+#include "Testordner.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quirlan {
+namespace {
+
+std::vector<Eintrag> Eintraege(const std::string& zeilen) {
+    return ProtokollLesen(Protokolldatei(zeilen)).eintraege;
+}
+
+// Rows are grouped by list, the lists by name and the made-up tasks last; per list, one line a
+// pupil with the sums of their tasks.
+TEST(UebersichtBilden, GroupsByListAndSumsPerPupil) {
+    const auto uebersicht = UebersichtBilden(
+        Eintraege(Listenzeile("08:00:00", "Ben", "zufällig", "", "ja", 1, "", 30) +
+                  Listenzeile("08:00:00", "Ben", "b.txt", "1", "nein", 2, "leer", 40) +
+                  Listenzeile("08:01:00", "Anna", "b.txt", "1", "ja", 0, "", 5) +
+                  Listenzeile("08:02:00", "Ben", "b.txt", "2", "offen", 1, "", 7) +
+                  Listenzeile("08:03:00", "Ben", "b.txt", "2", "ja", 0, "", 3) +
+                  Listenzeile("09:00:00", "Ben", "a.txt", "1", "ja", 0, "", 1)));
+    ASSERT_EQ(uebersicht.size(), 3u);
+    EXPECT_EQ(uebersicht[0].liste, "a.txt");
+    EXPECT_EQ(uebersicht[1].liste, "b.txt");
+    EXPECT_EQ(uebersicht[2].liste, "zufällig");
+    const auto& b = uebersicht[1].schueler;
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_EQ(b[0].name, "Anna");
+    EXPECT_EQ(b[1].name, "Ben");
+    EXPECT_EQ(b[1].aufgaben, 3);
+    EXPECT_EQ(b[1].richtig, 1);
+    EXPECT_EQ(b[1].falsch, 1);
+    EXPECT_EQ(b[1].tipps, 3);
+    EXPECT_EQ(b[1].sekunden, 50);
+    EXPECT_TRUE(uebersicht[2].aufgaben.empty());
+    EXPECT_EQ(uebersicht[2].schueler.size(), 1u);
+}
+
+// A task counts each pupil's earliest try, whatever order the files came in; its kinds of
+// mistake are counted over every try, the most frequent first.
+TEST(UebersichtBilden, CountsTheFirstTryPerPupil) {
+    const auto uebersicht = UebersichtBilden(
+        Eintraege(Listenzeile("09:00:00", "Anna", "l.txt", "3", "ja") +
+                  Listenzeile("08:00:00", "Anna", "l.txt", "3", "nein", 1, "vertauscht") +
+                  Listenzeile("08:00:00", "Ben", "l.txt", "3", "ja") +
+                  Listenzeile("08:10:00", "Cem", "l.txt", "3", "nein", 2, "gruppierung") +
+                  Listenzeile("08:20:00", "Cem", "l.txt", "3", "nein", 0, "vertauscht") +
+                  Listenzeile("08:30:00", "Cem", "l.txt", "3", "offen")));
+    ASSERT_EQ(uebersicht.size(), 1u);
+    ASSERT_EQ(uebersicht[0].aufgaben.size(), 1u);
+    const Aufgabenzeile& a = uebersicht[0].aufgaben[0];
+    EXPECT_EQ(a.zeile, 3);
+    EXPECT_EQ(a.aufgabe, "Aufgabe 3");
+    EXPECT_EQ(a.schueler, 3);
+    EXPECT_EQ(a.ersterVersuch, 1);
+    EXPECT_EQ(a.versuche, 6);
+    EXPECT_EQ(a.falsch, 3);
+    EXPECT_EQ(a.tipps, 3);
+    ASSERT_EQ(a.fehlerarten.size(), 2u);
+    EXPECT_EQ(a.fehlerarten[0].art, "vertauscht");
+    EXPECT_EQ(a.fehlerarten[0].anzahl, 2);
+    EXPECT_EQ(a.fehlerarten[1].art, "gruppierung");
+}
+
+// The hardest task comes first: the smallest share right at the first try, then the most wrong
+// answers, then the most tips, then the list's order; the same line with another text is
+// another task.
+TEST(UebersichtBilden, PutsTheHardestTaskFirst) {
+    const auto uebersicht = UebersichtBilden(Eintraege(
+        // Line 1: 2 of 3 right at the first try.
+        Listenzeile("08:00:00", "Anna", "l.txt", "1", "ja") +
+        Listenzeile("08:00:00", "Ben", "l.txt", "1", "ja") +
+        Listenzeile("08:00:00", "Cem", "l.txt", "1", "nein") +
+        // Line 2: 1 of 2, wrong twice. Line 3: 1 of 2, wrong once.
+        Listenzeile("08:01:00", "Anna", "l.txt", "2", "ja") +
+        Listenzeile("08:01:00", "Ben", "l.txt", "2", "nein") +
+        Listenzeile("08:02:00", "Ben", "l.txt", "2", "nein") +
+        Listenzeile("08:03:00", "Anna", "l.txt", "3", "ja") +
+        Listenzeile("08:03:00", "Ben", "l.txt", "3", "nein") +
+        // Lines 4 and 5: none right, once wrong each; line 5 with a tip.
+        Listenzeile("08:04:00", "Anna", "l.txt", "5", "nein", 1) +
+        Listenzeile("08:05:00", "Anna", "l.txt", "4", "nein") +
+        // Line 6: all right.
+        Listenzeile("08:06:00", "Anna", "l.txt", "6", "ja")));
+    ASSERT_EQ(uebersicht.size(), 1u);
+    std::vector<long long> zeilen;
+    for (const Aufgabenzeile& a : uebersicht[0].aufgaben) {
+        zeilen.push_back(a.zeile.value_or(0));
+    }
+    EXPECT_EQ(zeilen, (std::vector<long long>{5, 4, 2, 3, 1, 6}));
+}
+
+// Merging sorts by list, name and time and keeps one of rows equal in every field; rows that
+// differ in any field all stay.
+TEST(Zusammenfuehren, KeepsOneOfEqualRows) {
+    const std::string anna = Listenzeile("08:00:00", "Anna", "l.txt", "1", "ja");
+    std::vector<Eintrag> eintraege =
+        Eintraege(Listenzeile("09:00:00", "Anna", "l.txt", "1", "ja") + anna +
+                  Listenzeile("08:00:00", "Anna", "l.txt", "1", "ja", 1) + anna +
+                  Listenzeile("08:00:00", "Anna", "a.txt", "1", "ja") + anna +
+                  Listenzeile("07:00:00", "Ben", "a.txt", "1", "ja"));
+    EXPECT_EQ(Zusammenfuehren(eintraege), 2u);
+    std::vector<std::string> reihe;
+    for (const Eintrag& e : eintraege) {
+        reihe.push_back(e.Feld(Spalte::Liste) + " " + e.Feld(Spalte::Name) + " " +
+                        e.Feld(Spalte::Zeit).substr(11) + " " + e.Feld(Spalte::Tipps));
+    }
+    EXPECT_EQ(reihe, (std::vector<std::string>{"a.txt Anna 08:00:00 0", "a.txt Ben 07:00:00 0",
+                                               "l.txt Anna 08:00:00 0", "l.txt Anna 08:00:00 1",
+                                               "l.txt Anna 09:00:00 0"}));
+}
+
+} // namespace
+} // namespace quirlan

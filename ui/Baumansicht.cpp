@@ -1,0 +1,133 @@
+#include "Baumansicht.h"
+
+#include "Steuerelemente.h"
+
+#include <QAccessible>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace quirlan {
+namespace {
+
+constexpr int TitelHoehe = 22;
+constexpr int Rand = 6;
+// The stores' trees stay smaller, as their labels are beside the working term's.
+constexpr double GroessterFaktor[Baumansicht::Felder] = {1.0, 1.0, 0.7, 0.7};
+
+} // namespace
+
+Baumansicht::Baumansicht(QWidget* parent) : QWidget(parent) {
+    BaumzugangEinrichten();
+    setObjectName(QStringLiteral("BaumAnsicht"));
+    setAccessibleName(QStringLiteral("Baum"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(Groesse);
+}
+
+Baumansicht::~Baumansicht() {
+    ZugangVerwerfen();
+}
+
+void Baumansicht::Zeigen(std::string_view aufgabe, std::string_view term,
+                         std::string_view speicher1, std::string_view speicher2) {
+    const std::array<Baum, Felder> neu = {BaumAus(aufgabe, {term, speicher1, speicher2}),
+                                          BaumAus(term), BaumAus(speicher1), BaumAus(speicher2)};
+    // Only the fields that changed are drawn again: an action changes one or two.
+    for (int f = 0; f < Felder; ++f) {
+        if (neu[f] != baeume_[f] || marken_[f] >= 0) {
+            update(Bereich(static_cast<Feld>(f)));
+        }
+    }
+    baeume_ = neu;
+    marken_.fill(-1);
+    ZugangErneuern();
+}
+
+void Baumansicht::Markieren(Stelle inAufgabe, Stelle imTerm) {
+    marken_[Aufgabe] = KnotenAn(baeume_[Aufgabe], inAufgabe);
+    marken_[Term] = KnotenAn(baeume_[Term], imTerm);
+    ZugangErneuern();
+    update(Bereich(Aufgabe).united(Bereich(Term)));
+}
+
+QString Baumansicht::Titel(Feld feld) {
+    static const char* const titel[Felder] = {"Aufgabe", "Term (Arbeitsfeld)", "Speicher 1",
+                                              "Speicher 2"};
+    return QString::fromUtf8(titel[feld]);
+}
+
+// Task and working term above, the stores below.
+QRect Baumansicht::Bereich(Feld feld) const {
+    const int halb = width() / 2;
+    const int oben = height() * 3 / 5;
+    switch (feld) {
+    case Aufgabe:
+        return {0, 0, halb, oben};
+    case Term:
+        return {halb, 0, width() - halb, oben};
+    case Speicher1:
+        return {0, oben, halb, height() - oben};
+    case Speicher2:
+        return {halb, oben, width() - halb, height() - oben};
+    }
+    return {};
+}
+
+// As large as fits, up to the field's largest size, centred under the title.
+Baumansicht::Massstab Baumansicht::MassstabIn(Feld feld) const {
+    const Baum& baum = baeume_[feld];
+    const QRect platz = Bereich(feld).adjusted(Rand, TitelHoehe, -Rand, -Rand);
+    const double breite = std::max(baum.spalten, 1.0) * SpaltenBreite;
+    const double hoehe = std::max(baum.ebenen, 1) * EbenenHoehe;
+    const double faktor =
+        std::min({GroessterFaktor[feld], platz.width() / breite, platz.height() / hoehe});
+    return {QPointF(platz.left() + (platz.width() - breite * faktor) / 2, platz.top()), faktor};
+}
+
+QRectF Baumansicht::KnotenRechteck(Feld feld, int knoten) const {
+    const Baum::Knoten& k = baeume_[feld].knoten[static_cast<std::size_t>(knoten)];
+    const Massstab m = MassstabIn(feld);
+    const QRectF imBaum(k.x * SpaltenBreite - KnotenBreite / 2,
+                        k.ebene * EbenenHoehe + (EbenenHoehe - KnotenHoehe) / 2, KnotenBreite,
+                        KnotenHoehe);
+    return {m.ursprung + imBaum.topLeft() * m.faktor, imBaum.size() * m.faktor};
+}
+
+void Baumansicht::paintEvent(QPaintEvent* /*event*/) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(clNavy));
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int f = 0; f < Felder; ++f) {
+        const auto feld = static_cast<Feld>(f);
+        const QRect bereich = Bereich(feld);
+        p.setPen(QColor(clYellow));
+        p.setFont(font());
+        p.drawText(bereich.adjusted(Rand, 2, -Rand, 0), Qt::AlignLeft | Qt::AlignTop, Titel(feld));
+        const Baum& baum = baeume_[feld];
+        p.setPen(QPen(QColor(clWhite), 1));
+        for (std::size_t i = 0; i < baum.knoten.size(); ++i) {
+            const QRectF oben = KnotenRechteck(feld, static_cast<int>(i));
+            for (const int kind : baum.knoten[i].kinder) {
+                const QRectF unten = KnotenRechteck(feld, kind);
+                p.drawLine(QPointF(oben.center().x(), oben.bottom()),
+                           QPointF(unten.center().x(), unten.top()));
+            }
+        }
+        QFont schrift = font();
+        schrift.setPixelSize(std::max(1, static_cast<int>(13 * MassstabIn(feld).faktor)));
+        p.setFont(schrift);
+        for (std::size_t i = 0; i < baum.knoten.size(); ++i) {
+            const Baum::Knoten& k = baum.knoten[i];
+            const QRectF r = KnotenRechteck(feld, static_cast<int>(i));
+            const bool markiert = Markiert(feld, static_cast<int>(i));
+            p.setPen(markiert ? QPen(QColor(clRed), 3) : QPen(QColor(clBlack), 1));
+            p.setBrush(QColor(k.erledigt ? clLime : clWhite));
+            p.drawRoundedRect(r, 4, 4);
+            p.setPen(QColor(clBlack));
+            p.drawText(r, Qt::AlignCenter, QString::fromStdString(k.zeichen));
+        }
+    }
+}
+
+} // namespace quirlan

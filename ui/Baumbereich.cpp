@@ -1,0 +1,113 @@
+#include "Baumbereich.h"
+
+#include "Baumansicht.h"
+#include "Quirlanu.h"
+#include "TastenRegel.h"
+
+#include "bauplan/Unterschied.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+
+#include <optional>
+
+namespace quirlan {
+namespace {
+
+const QString Schluessel = QStringLiteral("Baum/zeigen");
+
+// Only the program names itself; tests and tools that build the window leave the pupil's
+// settings alone.
+std::optional<QSettings> Einstellungen() {
+    if (QCoreApplication::organizationName().isEmpty()) {
+        return std::nullopt;
+    }
+    return std::make_optional<QSettings>();
+}
+
+} // namespace
+
+Baumbereich::Baumbereich(TQuirlanF& fenster)
+    : QObject(&fenster), f_(fenster), ansicht_(new Baumansicht(fenster.Leinwand())),
+      leinwandBreite_(fenster.Leinwand()->minimumWidth()) {
+    ansicht_->move(Links, 0);
+    ansicht_->hide();
+    const Steuerelemente& c = f_.c;
+    // After the game's own handlers, which were connected first.
+    for (QRadioButton* aktion : c.AktionsRB) {
+        connect(aktion, &QRadioButton::toggled, this, [this](bool an) {
+            if (an) {
+                Auffrischen();
+            }
+        });
+    }
+    for (QPushButton* knopf : {c.VarB, c.ZahlB, c.ClearBB, c.AufgabeBB}) {
+        connect(knopf, &QPushButton::clicked, this, &Baumbereich::Auffrischen);
+    }
+    f_.tasten_->ZusatztasteSetzen(u'B', [this] { Umschalten(); });
+    f_.installEventFilter(this);
+    if (const auto einstellungen = Einstellungen();
+        einstellungen && einstellungen->value(Schluessel, false).toBool()) {
+        Setzen(true);
+    }
+}
+
+bool Baumbereich::An() const {
+    return !ansicht_->isHidden();
+}
+
+void Baumbereich::Umschalten() {
+    Setzen(!An());
+    if (auto einstellungen = Einstellungen()) {
+        einstellungen->setValue(Schluessel, An());
+    }
+}
+
+void Baumbereich::Setzen(bool an) {
+    if (an == An()) {
+        return;
+    }
+    const int breite = Baumansicht::Groesse.width();
+    // Scroll bars come once the window is narrower than the controls and the view.
+    f_.Leinwand()->setMinimumWidth(an ? Links + breite : leinwandBreite_);
+    f_.resize(f_.width() + (an ? breite : -breite), f_.height());
+    ansicht_->setVisible(an);
+    Auffrischen();
+}
+
+void Baumbereich::MenueErgaenzen(QMenu& menue) {
+    QAction* baum = menue.addAction(An() ? QStringLiteral("Baum verbergen (B)")
+                                         : QStringLiteral("Baum zeigen (B)"));
+    connect(baum, &QAction::triggered, this, &Baumbereich::Umschalten);
+}
+
+void Baumbereich::UnterschiedMarkieren() {
+    if (!An()) {
+        return;
+    }
+    if (const auto erklaerung = Erklaeren(f_.Spiel.Aufgabe, f_.Stapel.Mem0.Text)) {
+        ansicht_->Markieren(erklaerung->inAufgabe, erklaerung->imTerm);
+    }
+}
+
+void Baumbereich::Auffrischen() {
+    // A hidden view is brought up to date when it is shown.
+    if (An()) {
+        ansicht_->Zeigen(f_.Spiel.Aufgabe, f_.Stapel.Mem0.Text, f_.Stapel.Mem1.Text,
+                         f_.Stapel.Mem2.Text);
+    }
+}
+
+// The first task is set when the window is first activated, after this filter has seen it.
+bool Baumbereich::eventFilter(QObject* ziel, QEvent* ereignis) {
+    if (ziel == &f_ && ereignis->type() == QEvent::WindowActivate && An()) {
+        QMetaObject::invokeMethod(this, &Baumbereich::Auffrischen, Qt::QueuedConnection);
+    }
+    return false;
+}
+
+} // namespace quirlan
