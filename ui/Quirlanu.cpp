@@ -1,7 +1,7 @@
 #include "Quirlanu.h"
 
-#include "Bausteine.h"
 #include "Baumbereich.h"
+#include "Bausteine.h"
 #include "Bilder.h"
 #include "Hilfen.h"
 #include "Schriftvorlauf.h"
