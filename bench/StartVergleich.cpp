@@ -2,7 +2,9 @@
 // in turn, A B C A B C ..., each timed from its launch to the end it makes at its first picture,
 // with its peak resident memory. Prints the medians and the ratios game / bare, round by round.
 // The bare window is measured twice: as it is, and with the application's font resolved, which a
-// desktop's platform theme does in every Qt program and which reads the font configuration.
+// desktop's platform theme does in every Qt program and which reads the font configuration. The
+// game is measured twice as well: as it starts, and without its font thread, which shows what the
+// thread costs in memory and gains in time.
 //   build/release/bench/start_vergleich [RUNDEN]
 #include <fcntl.h>
 #include <spawn.h>
@@ -84,21 +86,22 @@ int main(int argc, char* argv[]) {
     const char* plattform = std::getenv("QT_QPA_PLATFORM");
     const std::string ordner = std::string(argv[0]).substr(0, std::string(argv[0]).rfind('/') + 1);
     Reihe spiel{"Quirlan", {ordner + "start_quirlan"}, {}, {}, {}, {}};
-    std::vector<Reihe> leer = {
+    std::vector<Reihe> vergleiche = {
+        {"Quirlan ohne Schriftfaden", {ordner + "start_quirlan", "--ohne-vorlauf"}, {}, {}, {}, {}},
         {"leeres Fenster", {ordner + "start_leer"}, {}, {}, {}, {}},
         {"leeres Fenster mit Schrift", {ordner + "start_leer", "--schrift"}, {}, {}, {}, {}},
     };
 
     // Warm-up: libraries, fonts and their caches into the page cache.
     Starten(spiel.befehl);
-    for (const Reihe& r : leer) {
+    for (const Reihe& r : vergleiche) {
         Starten(r.befehl);
     }
     for (int i = 0; i < runden; ++i) {
         const Lauf a = Starten(spiel.befehl);
         spiel.ms.push_back(a.ms);
         spiel.mib.push_back(a.mib);
-        for (Reihe& r : leer) {
+        for (Reihe& r : vergleiche) {
             const Lauf b = Starten(r.befehl);
             r.ms.push_back(b.ms);
             r.mib.push_back(b.mib);
@@ -111,7 +114,7 @@ int main(int argc, char* argv[]) {
                 plattform != nullptr ? plattform : "der Anzeige");
     std::printf("%-28s %8s %10s   %s\n", "", "Zeit", "Speicher", "Quirlan im Verhältnis");
     std::printf("%-28s %5.1f ms %6.1f MiB\n", spiel.name, Median(spiel.ms), Median(spiel.mib));
-    for (const Reihe& r : leer) {
+    for (const Reihe& r : vergleiche) {
         std::printf("%-28s %5.1f ms %6.1f MiB   Zeit %.2f, Speicher %.2f\n", r.name, Median(r.ms),
                     Median(r.mib), Median(r.zeitQuote), Median(r.speicherQuote));
     }

@@ -154,19 +154,125 @@ int Beschriftung::Zeilenhoehe() const {
     return fontMetrics().height();
 }
 
+void Beschriftung::VerkleinernErlauben() {
+    verkleinern_ = true;
+    update();
+}
+
+void Beschriftung::StelleMarkieren(Stelle stelle) {
+    if (stelle.bis <= stelle.von) {
+        stelle = {};
+    }
+    if (stelle != marke_) {
+        marke_ = stelle;
+        markeGemessen_.reset();
+        update();
+    }
+}
+
+std::optional<QFont> Beschriftung::SchriftFuer(const QString& zeile) const {
+    const int pixel = font().pixelSize();
+    const auto passend = [&](int p) -> std::optional<QFont> {
+        QFont schrift = font();
+        schrift.setPixelSize(p);
+        if (QFontMetrics(schrift).horizontalAdvance(zeile) <= width()) {
+            return schrift;
+        }
+        return std::nullopt;
+    };
+    // Most lines that do not fit at the label's font do not fit at the smallest either.
+    if (pixel <= KleinsteSchrift || !passend(KleinsteSchrift)) {
+        return std::nullopt;
+    }
+    for (int p = pixel - 1; p > KleinsteSchrift; --p) {
+        if (auto schrift = passend(p)) {
+            return schrift;
+        }
+    }
+    return passend(KleinsteSchrift);
+}
+
+std::pair<qreal, qreal> Beschriftung::MarkeInPixeln(const QFont& schrift) const {
+    const QString t = text();
+    if (markeGemessen_ && markeGemessen_->schrift == schrift && markeGemessen_->text == t) {
+        return markeGemessen_->x;
+    }
+    const QByteArray utf8 = t.toUtf8();
+    const auto zeichen = [&](std::size_t byte) {
+        const auto n =
+            static_cast<qsizetype>(std::min(byte, static_cast<std::size_t>(utf8.size())));
+        return QString::fromUtf8(utf8.first(n)).size();
+    };
+    const QFontMetricsF metrik(schrift);
+    const std::pair x{metrik.horizontalAdvance(t.first(zeichen(marke_.von))),
+                      metrik.horizontalAdvance(t.first(zeichen(marke_.bis)))};
+    markeGemessen_ = MarkeGemessen{t, schrift, x};
+    return x;
+}
+
+void Beschriftung::MarkeZeichnen(QPainter& painter, const QFont& schrift, qreal links,
+                                 int grundlinie, const std::function<void()>& zeichnen) const {
+    const auto [von, bis] = MarkeInPixeln(schrift);
+    const QRect stueck = QRectF(links + von, 0, bis - von, height()).toAlignedRect();
+    painter.save();
+    painter.setClipRegion(QRegion(rect()).subtracted(stueck));
+    zeichnen();
+    painter.setClipRect(stueck);
+    painter.setPen(QColor(Markenfarbe));
+    zeichnen();
+    constexpr int Dicke = 2;
+    painter.fillRect(
+        QRectF(links + von, std::min(grundlinie + 2, height() - Dicke), bis - von, Dicke),
+        QColor(Markenfarbe));
+    painter.restore();
+}
+
 void Beschriftung::ZeileZeichnen(QPainter& painter, QStringView zeile, int oben) const {
     const QFontMetrics metrik = fontMetrics();
+    const bool markiert = marke_.von < marke_.bis && zeile.size() == text().size();
     if (zeile.size() <= LangeZeile) {
+        const QString ganz = zeile.toString();
+        int breite = metrik.horizontalAdvance(ganz);
+        int grundlinie = oben + metrik.ascent();
+        QFont schrift = font();
+        const std::optional<QFont> kleiner =
+            verkleinern_ && breite > width() ? SchriftFuer(ganz) : std::nullopt;
+        if (kleiner) {
+            // Centred in the band, so that the smaller text stands where the larger would.
+            const QFontMetrics m(*kleiner);
+            schrift = *kleiner;
+            breite = m.horizontalAdvance(ganz);
+            grundlinie = oben + (metrik.height() - m.height()) / 2 + m.ascent();
+            painter.save();
+            painter.setFont(schrift);
+        }
         // Integer halving like the original's centring; a negative start cuts both ends alike.
-        const int links = (width() - metrik.horizontalAdvance(zeile.toString())) / 2;
-        painter.drawText(links, oben + metrik.ascent(), zeile.toString());
+        const int links = (width() - breite) / 2;
+        const auto zeichnen = [&] {
+            painter.drawText(links, grundlinie, ganz);
+        };
+        if (markiert) {
+            MarkeZeichnen(painter, schrift, links, grundlinie, zeichnen);
+        } else {
+            zeichnen();
+        }
+        if (kleiner) {
+            painter.restore();
+        }
         return;
     }
     // The whole text when it is one line, so that the laid-out line shares it.
     const QString ganz = zeile.size() == text().size() ? text() : zeile.toString();
     const LangeZeileGesetzt& g = Gesetzt(ganz, font());
     const int links = (width() - g.breite) / 2;
-    GlyphenZeichnen(painter, g, QPointF(links, oben + metrik.ascent() - g.aufstieg), width());
+    const auto zeichnen = [&] {
+        GlyphenZeichnen(painter, g, QPointF(links, oben + metrik.ascent() - g.aufstieg), width());
+    };
+    if (markiert) {
+        MarkeZeichnen(painter, font(), links, oben + metrik.ascent(), zeichnen);
+    } else {
+        zeichnen();
+    }
 }
 
 int Pokalsaeule::Zeilenhoehe() const {

@@ -1,12 +1,21 @@
 #pragma once
 
+#include "bauplan/Unterschied.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 
+#include <functional>
+#include <optional>
+#include <utility>
+
 class QPainter;
 
 namespace quirlan {
+
+// The smallest font, in pixels, that a term is drawn in: the window's smallest text.
+inline constexpr int KleinsteSchrift = 9;
 
 // A label as the game's layout expects it: fixed size, no word wrap, every line centred, lines
 // from the top, a carriage return starting a new line. A line wider than the label is cut at both
@@ -18,12 +27,41 @@ class Beschriftung : public QLabel {
 public:
     explicit Beschriftung(QWidget* parent = nullptr);
 
+    // A line that does not fit is drawn in a smaller font, down to KleinsteSchrift pixels, centred
+    // in its band; one that does not fit even then is cut at both edges. Off unless asked for.
+    void VerkleinernErlauben();
+
+    // Marks a stretch of a one-line text, in bytes of its UTF-8 form: drawn in a strong colour and
+    // underlined. An empty stretch marks nothing; a new text keeps the mark until it is cleared.
+    void StelleMarkieren(Stelle stelle);
+    [[nodiscard]] Stelle MarkierteStelle() const { return marke_; }
+
+    static constexpr QRgb Markenfarbe = 0x0000FF; // clBlue
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
     [[nodiscard]] virtual int Zeilenhoehe() const;
     // Draws one line centred in the band that starts at `oben`.
     virtual void ZeileZeichnen(QPainter& painter, QStringView zeile, int oben) const;
+
+private:
+    // The largest smaller font in which the line fits, if one does.
+    [[nodiscard]] std::optional<QFont> SchriftFuer(const QString& zeile) const;
+    // The mark's stretch in pixels from the line's start, measured once per text and mark.
+    [[nodiscard]] std::pair<qreal, qreal> MarkeInPixeln(const QFont& schrift) const;
+    // Draws the line by `zeichnen`, the marked stretch in the mark's colour and underlined.
+    void MarkeZeichnen(QPainter& painter, const QFont& schrift, qreal links, int grundlinie,
+                       const std::function<void()>& zeichnen) const;
+
+    bool verkleinern_ = false;
+    Stelle marke_;
+    struct MarkeGemessen {
+        QString text;
+        QFont schrift;
+        std::pair<qreal, qreal> x;
+    };
+    mutable std::optional<MarkeGemessen> markeGemessen_;
 };
 
 // The cup column: every "%" of its text is drawn as a cup. The symbol font that once drew them is

@@ -14,9 +14,10 @@
 #include "game/Spiel.h"
 
 #include <QApplication>
-#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -80,6 +81,9 @@ Hilfen::Hilfen(TQuirlanF& fenster)
     // H and M follow the window's keyboard rule, as its accelerator letters do.
     f_.tasten_->ZusatztasteSetzen(u'H', [this] { Tipp(); });
     f_.tasten_->ZusatztasteSetzen(u'M', [this] { ZeigsMir(); });
+    // Any key ends the replay at once and does nothing else, held as long as it may be.
+    f_.tasten_->UnterbrechbarSetzen([this] { return takt_.isActive(); },
+                                    [this] { Vorfuehrungsende(); });
 
     takt_.setInterval(SchrittMillisekunden);
     connect(&takt_, &QTimer::timeout, this, &Hilfen::Vorfuehren);
@@ -233,6 +237,14 @@ void Hilfen::ZeigsMir() {
     vorfuehrung_ = std::move(*plan);
     naechsterSchritt_ = 0;
     f_.Zaehler.Vorgefuehrt();
+    Aufheben();
+    if (!hinweisGemerkt_) {
+        // What the comparison's note said (the explanation after "nein!", the end of a list)
+        // comes back before the replay's closing note: its steps take the note's place meanwhile.
+        hinweisGemerkt_ = true;
+        hinweisVorher_ =
+            f_.HinweisL != nullptr && f_.HinweisL->isVisible() ? f_.HinweisL->text() : QString();
+    }
     f_.Stapel = {};
     f_.StapelZeigen();
     f_.HinweisZeigen(QStringLiteral("Zeig's mir: So wird die Aufgabe gebaut."));
@@ -258,8 +270,11 @@ void Hilfen::Vorfuehrungsende() {
         Ausfuehren(f_.Stapel, vorfuehrung_[naechsterSchritt_++]);
     }
     f_.StapelZeigen();
+    // The replay's slots are the pupil's now, with the actions they allow.
+    f_.AktionenSetzen(f_.c.VarB->isEnabled());
     Aufheben();
-    QString text = QStringLiteral("So geht es: ") +
+    QString text = (hinweisVorher_.isEmpty() ? QString() : hinweisVorher_ + QLatin1Char(' ')) +
+                   QStringLiteral("So geht es: ") +
                    Schritte(static_cast<int>(vorfuehrung_.size()), AnzahlTausche(vorfuehrung_)) +
                    QLatin1Char('.');
     const Aufgabenstand& gebaut = f_.Zaehler.Stand();
@@ -298,6 +313,7 @@ void Hilfen::NeueAufgabe() {
 
 void Hilfen::Verglichen() {
     Aufheben();
+    hinweisGemerkt_ = false;
     const bool richtig = f_.Stapel.Mem0.Text == f_.Spiel.Aufgabe;
     f_.Zaehler.Vergleichen(f_.Stapel.Mem0.Text, richtig);
     if (richtig) {
@@ -311,6 +327,9 @@ void Hilfen::Verglichen() {
 
 void Hilfen::Aufheben() {
     markierung_->Umrahmen(nullptr);
+    // A marked place belongs to the comparison; the pupil's next act or task takes it away.
+    f_.c.AufgabeL->StelleMarkieren({});
+    f_.c.Mem0L->StelleMarkieren({});
     if (teilMarkierung_ != nullptr) {
         teilMarkierung_->Umrahmen(nullptr);
     }
@@ -340,8 +359,6 @@ void Hilfen::Menue(QWidget* bereich, const QPoint& stelle) {
 bool Hilfen::eventFilter(QObject* ziel, QEvent* ereignis) {
     const QEvent::Type typ = ereignis->type();
     switch (typ) {
-    case QEvent::KeyPress:
-    case QEvent::ShortcutOverride:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
@@ -354,22 +371,27 @@ bool Hilfen::eventFilter(QObject* ziel, QEvent* ereignis) {
     if (w == nullptr || w->window() != &f_) {
         return false;
     }
-    if (takt_.isActive()) {
-        // Any key or click ends the replay at once, and does nothing else.
-        const bool wiederholt = (typ == QEvent::KeyPress || typ == QEvent::ShortcutOverride) &&
-                                static_cast<QKeyEvent*>(ereignis)->isAutoRepeat();
-        if (typ == QEvent::ShortcutOverride) {
-            ereignis->accept();
-            return true;
-        }
-        if ((typ == QEvent::KeyPress && !wiederholt) || typ == QEvent::MouseButtonPress) {
+    // A click ends the replay at once and does nothing else: nor does its release, nor the second
+    // click of a double-click. Keys go through the keyboard rule, which ends them likewise.
+    if (typ == QEvent::MouseButtonPress || typ == QEvent::MouseButtonDblClick) {
+        auto* klick = static_cast<QMouseEvent*>(ereignis);
+        if (takt_.isActive()) {
             Vorfuehrungsende();
+            beendenderKlick_ = {klick->timestamp(), klick->globalPosition().toPoint()};
             return true;
         }
-        if (typ == QEvent::KeyPress || typ == QEvent::MouseButtonRelease ||
-            typ == QEvent::MouseButtonDblClick) {
-            return true;
+        const bool zweiterKlick =
+            beendenderKlick_ &&
+            klick->timestamp() - beendenderKlick_->zeit <=
+                static_cast<unsigned long>(QApplication::doubleClickInterval()) &&
+            (klick->globalPosition().toPoint() - beendenderKlick_->ort).manhattanLength() <=
+                QApplication::startDragDistance();
+        if (!zweiterKlick) {
+            beendenderKlick_.reset();
         }
+    }
+    if (beendenderKlick_ && typ != QEvent::Show) {
+        return true;
     }
     if (typ == QEvent::Show && ziel == f_.c.EingabeE) {
         f_.HinweisVerbergen(); // the input takes the place of the notes

@@ -5,12 +5,13 @@
 #include "game/Aufgabenzaehler.h"
 
 #include <QObject>
+#include <QPoint>
+#include <QString>
 #include <QTimer>
 
 #include <cstddef>
 #include <optional>
 
-class QPoint;
 class QWidget;
 class TQuirlanF;
 
@@ -66,6 +67,14 @@ private:
     QTimer takt_;
     Bauplan vorfuehrung_;
     std::size_t naechsterSchritt_ = 0;
+    struct Klick {
+        unsigned long zeit = 0;
+        QPoint ort;
+    };
+    // The click that ended the replay, while its release and a double-click's second click follow.
+    std::optional<Klick> beendenderKlick_;
+    bool hinweisGemerkt_ = false;
+    QString hinweisVorher_; // the note the comparison left, shown again after the replay
 };
 
 } // namespace quirlan

@@ -1,12 +1,14 @@
 #include "Quirlanu.h"
 
 #include "Baumbereich.h"
+#include "Bausteine.h"
 #include "Bilder.h"
 #include "Hilfen.h"
 #include "Lektion.h"
 #include "Schriftvorlauf.h"
 #include "Zugang.h"
 
+#include <QApplication>
 #include <QResizeEvent>
 #include <QScrollArea>
 
@@ -31,6 +33,10 @@ TQuirlanF::TQuirlanF(std::unique_ptr<Zufallsquelle> zufall, QWidget* parent)
     FarbeSetzen(leinwand_, clNavy);
     PanelrollenEinrichten();
     c = Steuerelemente::Bauen(leinwand_);
+    // A teacher's long task, or a long term built from it, is shown whole as far as it can be.
+    for (Beschriftung* term : {c.AufgabeL, c.Mem0L, c.Mem1L, c.Mem2L}) {
+        term->VerkleinernErlauben();
+    }
 
     // Outer size 733 x 518 with a classic Windows frame (4-pixel borders, 19-pixel caption)
     // leaves a client area of 725 x 491; the window manager adds its own frame around it.
@@ -44,6 +50,8 @@ TQuirlanF::TQuirlanF(std::unique_ptr<Zufallsquelle> zufall, QWidget* parent)
 
     // The window itself holds the keyboard focus at start, not its first control.
     setFocus();
+    // Until the game starts, ahead of the keyboard rule and the helps, which were installed first.
+    qApp->installEventFilter(this);
 }
 
 TQuirlanF::~TQuirlanF() = default;

@@ -69,6 +69,7 @@ protected:
 
 private:
     // Game flow
+    void SpielBeginnen();
     void FormActivate();
     void AufgabeBBClick();
     void CheckBBClick();

@@ -6,6 +6,7 @@
 #include "TastenRegel.h"
 #include "Zugang.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLineEdit>
@@ -15,16 +16,39 @@
 #include <QRadioButton>
 
 bool TQuirlanF::event(QEvent* e) {
-    // The game starts when the window first becomes active, not when it is built.
-    if (e->type() == QEvent::WindowActivate && !gestartet_) {
-        gestartet_ = true;
-        lektion_->Beginnen();
-        FormActivate();
+    // The game starts when the window first becomes active, not when it is built; or when it
+    // has the focus without that.
+    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::FocusIn) {
+        SpielBeginnen();
     }
     return QWidget::event(e);
 }
 
+void TQuirlanF::SpielBeginnen() {
+    if (gestartet_) {
+        return;
+    }
+    gestartet_ = true;
+    qApp->removeEventFilter(this);
+    lektion_->Beginnen();
+    FormActivate();
+}
+
 bool TQuirlanF::eventFilter(QObject* ziel, QEvent* e) {
+    // Without a window manager the window may never become active: the pupil's first click or
+    // key starts the game then, before it does what it does.
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+        if (auto* w = qobject_cast<QWidget*>(ziel); w != nullptr && w->window() == this) {
+            SpielBeginnen();
+        }
+        break;
+    default:
+        break;
+    }
     if (ziel == c.DokuM->viewport() && e->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
         DokuMClick();

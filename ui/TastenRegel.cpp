@@ -56,6 +56,44 @@ void TastenRegel::ZusatztasteSetzen(QChar buchstabe, std::function<void()> tun) 
     zusatztasten_.emplace_back(buchstabe.toUpper(), std::move(tun));
 }
 
+void TastenRegel::UnterbrechbarSetzen(std::function<bool()> laeuft, std::function<void()> beenden) {
+    unterbrechbar_ = std::move(laeuft);
+    unterbrechen_ = std::move(beenden);
+}
+
+bool TastenRegel::Paar(const QKeyEvent& e) const {
+    // Only the keyboard's own events tell a repeat by their time; made-up ones (a screen
+    // reader's, a test's) carry no scan code and are taken as they are marked.
+    return e.nativeScanCode() != 0 && losgelassen_.taste == e.key() &&
+           losgelassen_.zeit == e.timestamp() && gedrueckt_.taste == e.key() &&
+           e.timestamp() - gedrueckt_.zeit >= WiederholungFruehestens;
+}
+
+bool TastenRegel::Wiederholung(const QKeyEvent& e) const {
+    return e.isAutoRepeat() || Paar(e);
+}
+
+bool TastenRegel::Nachlaufend(const QKeyEvent& e) const {
+    if (!nachlauf_) {
+        return false;
+    }
+    const bool tasteLos = nachlaufTaste_ == 0 || losgelassen_.taste == nachlaufTaste_;
+    const bool ohneUmschalten = (e.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    return Wiederholung(e) || !tasteLos || !ohneUmschalten;
+}
+
+void TastenRegel::Loslassen(int taste) {
+    if (taste == 0) {
+        return;
+    }
+    if (taste == gehalten_) {
+        gehalten_ = 0;
+    }
+    if (taste == nachlaufTaste_) {
+        nachlaufTaste_ = 0;
+    }
+}
+
 TastenRegel::Taste TastenRegel::Einordnen(const QKeyEvent& e, const QWidget* fokus) const {
     const Qt::KeyboardModifiers mods = e.modifiers() & ~Qt::KeypadModifier;
     const int key = e.key();
@@ -109,16 +147,44 @@ bool TastenRegel::eventFilter(QObject* ziel, QEvent* ereignis) {
         return false;
     }
     auto* e = static_cast<QKeyEvent*>(ereignis);
+    // A key event that no control takes goes on to the control's parents, and through this
+    // filter again: it counts once.
+    const Ereignis dieses{ereignis, typ, e->key(), e->timestamp()};
+    const bool neu = dieses != zuletzt_;
+    zuletzt_ = dieses;
     if (typ == QEvent::KeyRelease) {
-        if (e->key() == gehalten_ && !e->isAutoRepeat()) {
-            gehalten_ = 0;
+        if (neu && !e->isAutoRepeat()) {
+            // Only a second release shows the first to be a true one; a press may follow it.
+            Loslassen(losgelassen_.taste);
+            losgelassen_ = {e->key(), e->timestamp()};
         }
         return false;
     }
     // A key held down acts once: its repeats would compare, start the next task and open the
     // input in one go, or type the accelerator letter into the field it has just opened.
-    const bool wiederholt = e->key() == gehalten_ && e->isAutoRepeat();
-    const bool stumm = wiederholt || !ruhe_.hasExpired();
+    const bool wiederholung = Wiederholung(*e);
+    const bool nachlaufend = Nachlaufend(*e);
+    const bool wiederholt = e->key() == gehalten_ && wiederholung;
+    if (typ == QEvent::KeyPress && neu) {
+        if (!Paar(*e)) {
+            Loslassen(losgelassen_.taste);
+        }
+        losgelassen_ = {};
+        if (!wiederholung) {
+            gedrueckt_ = {e->key(), e->timestamp()};
+        }
+        nachlauf_ = nachlaufend;
+    }
+    if (unterbrechbar_ && unterbrechbar_()) {
+        if (typ == QEvent::KeyPress && !wiederholung) {
+            nachlauf_ = true;
+            nachlaufTaste_ = e->key();
+            unterbrechen_();
+        }
+        e->accept(); // claimed from Qt's shortcuts as well
+        return true;
+    }
+    const bool stumm = wiederholt || nachlaufend || !ruhe_.hasExpired();
     QWidget* fokus = QApplication::focusWidget();
     const Taste taste = stumm ? Taste::Ohne : Einordnen(*e, fokus);
     if (taste == Taste::Keine) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QEvent;
 class QKeyEvent;
 class QPushButton;
 class QWidget;
@@ -21,7 +22,9 @@ class QWidget;
 // - Alt+letter anywhere, or the letter alone outside text fields, acts on the control with that
 //   accelerator letter: a push button is clicked, a radio button gets the focus and is checked.
 // - Arrow keys move the focus between the controls of the arrow panel and run nothing.
-// - A key that acts does so once however long it is held.
+// - A key that acts does so once however long it is held. A repeat is known by Qt's mark, or by
+//   its timestamps: on a busy machine the display's repeats may come unmarked, as a release and a
+//   press of the same key at the same moment.
 // Qt's own mnemonic shortcuts are held back, so every key has exactly one effect.
 class TastenRegel : public QObject {
 public:
@@ -43,6 +46,15 @@ public:
     // A letter that acts as an accelerator does, for something without a control of its own.
     void ZusatztasteSetzen(QChar buchstabe, std::function<void()> tun);
 
+    // While `laeuft` says so, the next key pressed anew calls `beenden` and does nothing else:
+    // nor do its repeats, nor the keys pressed with it, until it and every modifier are let go.
+    void UnterbrechbarSetzen(std::function<bool()> laeuft, std::function<void()> beenden);
+
+    // A key let go and pressed again at the same moment is a repeat only after it was held this
+    // long: keyboards begin repeating after a quarter of a second or more, and a quick tap that
+    // falls into one millisecond is two presses.
+    static constexpr unsigned long WiederholungFruehestens = 100;
+
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
@@ -55,8 +67,36 @@ private:
     void EnterDruecken(QWidget* fokus);
     void PfeilDruecken(const QKeyEvent& e, QWidget* fokus);
 
+    struct Tastendruck {
+        int taste = 0;
+        unsigned long zeit = 0; // the event's own timestamp, in milliseconds
+    };
+
+    // The press that follows its key's release at the same moment, the key long held.
+    [[nodiscard]] bool Paar(const QKeyEvent& e) const;
+    [[nodiscard]] bool Wiederholung(const QKeyEvent& e) const;
+    // A press of the combination whose key ended something, which does nothing more.
+    [[nodiscard]] bool Nachlaufend(const QKeyEvent& e) const;
+    // The key is let go for certain, not as half of a repeat.
+    void Loslassen(int taste);
+
+    struct Ereignis {
+        const QEvent* ereignis = nullptr;
+        int typ = 0;
+        int taste = 0;
+        unsigned long zeit = 0;
+        bool operator==(const Ereignis&) const = default;
+    };
+
     Aufbau a_;
     std::vector<std::pair<QChar, std::function<void()>>> zusatztasten_;
-    int gehalten_ = 0;    // the key whose press acted and that is not yet released
-    QDeadlineTimer ruhe_; // expired unless keys are to do nothing for a while
+    std::function<bool()> unterbrechbar_;
+    std::function<void()> unterbrechen_;
+    int gehalten_ = 0;        // the key whose press acted and that is not yet released
+    Tastendruck gedrueckt_;   // the last press that was no repeat
+    Tastendruck losgelassen_; // the last release, which the next press may show to be a repeat
+    bool nachlauf_ = false;   // a key ended something and its combination does nothing more
+    int nachlaufTaste_ = 0;   // that key while it is held
+    Ereignis zuletzt_;        // the key event seen last
+    QDeadlineTimer ruhe_;     // expired unless keys are to do nothing for a while
 };

@@ -149,6 +149,7 @@ void HilfenTest::zeigsMirNachDemVergleich() {
     s.Variable("b");
     s.Taste(Qt::Key_T);
     QCOMPARE(s.c.SignalL->text(), QStringLiteral("nein!"));
+    const QString erklaerung = Hinweis(s);
 
     s.Taste(Qt::Key_M);
     QCOMPARE(s.Stapel(), (QStringList{"", "", ""}));
@@ -162,7 +163,7 @@ void HilfenTest::zeigsMirNachDemVergleich() {
     QCOMPARE(s.c.SignalL->text(), QStringLiteral("nein!"));
     QVERIFY(s.c.AufgabeBB->isEnabled() && s.c.AufgabeBB->isDefault());
     QVERIFY(!s.c.CheckBB->isEnabled() && !s.c.VarB->isEnabled());
-    QCOMPARE(Hinweis(s), QStringLiteral("So geht es: 3 Schritte, ohne Tausch."));
+    QCOMPARE(Hinweis(s), erklaerung + QStringLiteral(" So geht es: 3 Schritte, ohne Tausch."));
 
     s.Taste(Qt::Key_Return);
     QCOMPARE(s.c.AufgabeL->text(), QStringLiteral("a + 5"));

@@ -1,5 +1,6 @@
 // The keyboard rule at its edges: held accelerators, Enter with modifiers on every kind of control,
 // and the focus hand-back while another window is active.
+#include "Haltepaare.h"
 #include "Spielfenster.h"
 
 #include <QAccessible>
@@ -41,6 +42,11 @@ private slots:
     void enterMitUmschalttaste();
     void enterMitUmschalttasteImHilfetext();
     void fokusRueckgabeImInaktivenFenster();
+    void unmarkierteWiederholung_data();
+    void unmarkierteWiederholung();
+    void schnellesNochmalDruecken();
+    void ohneFensterverwaltung_data();
+    void ohneFensterverwaltung();
 };
 
 void TastaturTest::gehalteneKurztaste_data() {
@@ -203,6 +209,143 @@ void TastaturTest::fokusRueckgabeImInaktivenFenster() {
     s.Taste(Qt::Key_Return);
     QVERIFY(s.c.DokuP->isHidden());
     QCOMPARE(s.c.AufgabeL->text(), QStringLiteral("x * y"));
+}
+
+namespace {
+
+struct GehaltenAufBelastetem {
+    const char* name;
+    QStringList vorher; // operands pushed, "S" sums
+    Qt::Key taste;
+    Qt::KeyboardModifiers mods;
+    QStringList stapel;
+    const char* signal;
+    QStringList nochmal; // the slots after one more press, which acts again
+    const char* aufgabeNochmal;
+};
+
+const GehaltenAufBelastetem gehaltenAufBelastetem[] = {
+    {"S", {"a", "b", "c"}, Qt::Key_S, {}, {"b + c", "a", ""}, "", {"a + b + c", "", ""}, "a + b"},
+    {"Alt+S",
+     {"a", "b", "c"},
+     Qt::Key_S,
+     Qt::AltModifier,
+     {"b + c", "a", ""},
+     "",
+     {"a + b + c", "", ""},
+     "a + b"},
+    {"G", {"x"}, Qt::Key_G, {}, {"-x", "", ""}, "", {"-( -x )", "", ""}, "a + b"},
+    {"Enter", {"a", "b", "S"}, Qt::Key_Return, {}, {"a + b", "", ""}, "ja!", {"", "", ""}, "x * y"},
+    {"Z", {"x"}, Qt::Key_Z, {}, {"x", "", ""}, "", {"x", "", ""}, "a + b"},
+};
+
+} // namespace
+
+void TastaturTest::unmarkierteWiederholung_data() {
+    QTest::addColumn<int>("zeile");
+    for (int i = 0; i < int(std::size(gehaltenAufBelastetem)); ++i) {
+        QTest::addRow("%s", gehaltenAufBelastetem[i].name) << i;
+    }
+}
+
+void TastaturTest::unmarkierteWiederholung() {
+    // A held key acts once also when its repeats come as unmarked release and press pairs of one
+    // moment, as a busy machine delivers them; after it is let go the next press acts again.
+    QFETCH(int, zeile);
+    const GehaltenAufBelastetem& z = gehaltenAufBelastetem[zeile];
+
+    Spielfenster s(AplusB());
+    s.HilfeSchliessen();
+    for (const QString& schritt : z.vorher) {
+        if (schritt == QLatin1String("S")) {
+            s.Taste(Qt::Key_S);
+        } else {
+            s.Variable(schritt);
+        }
+    }
+    s.Vorgeben(Einfach(Var('x'), Produkt, Var('y')));
+    UnmarkiertHalten(s.fenster, z.taste, z.mods, 8, 1'000'000);
+    QTest::qWait(NachlaufMs);
+    QCOMPARE(s.Stapel(), z.stapel);
+    QCOMPARE(s.c.SignalL->text(), QString::fromLatin1(z.signal));
+    QCOMPARE(s.c.AufgabeL->text(), QStringLiteral("a + b"));
+    QCOMPARE(s.c.EingabeE->text(), QString());
+
+    UnmarkiertHalten(s.fenster, z.taste, z.mods, 0, 2'000'000);
+    QCOMPARE(s.Stapel(), z.nochmal);
+    QCOMPARE(s.c.AufgabeL->text(), QString::fromLatin1(z.aufgabeNochmal));
+}
+
+void TastaturTest::schnellesNochmalDruecken() {
+    // A key let go and pressed again within the same millisecond after a short press is pressed
+    // twice, not held: only a key held long repeats.
+    Spielfenster s(AplusB());
+    s.HilfeSchliessen();
+    for (const char* operand : {"a", "b", "c"}) {
+        s.Variable(QString::fromLatin1(operand));
+    }
+    const std::pair<QEvent::Type, unsigned long> folge[] = {{QEvent::KeyPress, 3'000'000},
+                                                            {QEvent::KeyRelease, 3'000'005},
+                                                            {QEvent::KeyPress, 3'000'005},
+                                                            {QEvent::KeyRelease, 3'000'010}};
+    for (const auto& [typ, zeit] : folge) {
+        QKeyEvent e(typ, Qt::Key_S, Qt::NoModifier, Scancode, 0, 0, QStringLiteral("s"));
+        e.setTimestamp(zeit);
+        QApplication::sendEvent(QApplication::focusWidget(), &e);
+    }
+    QCOMPARE(s.Stapel(), (QStringList{"a + b + c", "", ""}));
+}
+
+namespace {
+
+// A desktop without a window manager: the window is shown but never becomes active.
+class NieAktiv : public QObject {
+public:
+    explicit NieAktiv(QWidget& fenster) : fenster_(fenster) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* e) override {
+        auto* w = qobject_cast<QWidget*>(ziel);
+        const auto typ = e->type();
+        return w != nullptr && w->window() == &fenster_ &&
+               (typ == QEvent::WindowActivate || typ == QEvent::FocusIn ||
+                typ == QEvent::ActivationChange);
+    }
+
+private:
+    QWidget& fenster_;
+};
+
+} // namespace
+
+void TastaturTest::ohneFensterverwaltung_data() {
+    QTest::addColumn<bool>("klick");
+    QTest::newRow("Klick in den Hilfetext") << true;
+    QTest::newRow("Enter") << false;
+}
+
+void TastaturTest::ohneFensterverwaltung() {
+    // A window that never becomes active starts the game at the pupil's first click or key,
+    // which then does what it does at the start: it closes the help and the input is free.
+    TQuirlanF fenster;
+    NieAktiv nieAktiv(fenster);
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    QTest::qWait(50);
+    const quirlan::Steuerelemente& c = fenster.Elemente();
+    QCOMPARE(c.AufgabeL->text(), QString());
+
+    QFETCH(bool, klick);
+    if (klick) {
+        QTest::mouseClick(c.DokuM->viewport(), Qt::LeftButton);
+    } else {
+        QTest::keyClick(fenster.windowHandle(), Qt::Key_Return);
+    }
+    QVERIFY(!c.AufgabeL->text().isEmpty());
+    QVERIFY(c.DokuP->isHidden());
+    QVERIFY(c.VarB->isEnabled() && c.ZahlB->isEnabled());
+    QVERIFY(c.CheckBB->isEnabled());
+    QCOMPARE(c.LevelL->text(), QStringLiteral("0"));
 }
 
 QTEST_MAIN(TastaturTest)
