@@ -345,6 +345,7 @@ void Hilfen::Menue(QWidget* bereich, const QPoint& stelle) {
     QAction* zeigen = menue.addAction(QStringLiteral("Zeig's mir (M)"));
     zeigen->setEnabled(ZeigenMoeglich());
     connect(zeigen, &QAction::triggered, this, &Hilfen::ZeigsMir);
+    f_.findChild<Baumbereich*>()->MenueErgaenzen(menue);
     QAction* liste = menue.addAction(QStringLiteral("Aufgabenliste öffnen …"));
     liste->setEnabled(f_.c.DokuP->isHidden() && f_.c.ExitP->isHidden() && !takt_.isActive());
     connect(liste, &QAction::triggered, this, [this] {
@@ -352,7 +353,6 @@ void Hilfen::Menue(QWidget* bereich, const QPoint& stelle) {
             NeueAufgabe();
         }
     });
-    f_.findChild<Baumbereich*>()->MenueErgaenzen(menue);
     menue.exec(bereich->mapToGlobal(stelle));
 }
 
