@@ -3,6 +3,7 @@
 #include "ui/Schriftvorlauf.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -111,7 +112,14 @@ int main(int argc, char* argv[]) {
     }
     TQuirlanF QuirlanF;
     if (!befehl.datei.empty()) {
-        QuirlanF.AufgabenVorgeben(liste.aufgaben);
+        QuirlanF.ListeVorgeben(liste.aufgaben, liste.zeilen, befehl.datei);
+    }
+    if (!befehl.ergebnisse.empty() || !befehl.name.empty()) {
+        QuirlanF.ErgebnisseAufzeichnen(QFile::decodeName(befehl.ergebnisse.c_str()),
+                                       QString::fromStdString(befehl.name));
+    }
+    if (befehl.level) {
+        QuirlanF.LevelVorgeben(*befehl.level);
     }
     QuirlanF.show();
     return app.exec();

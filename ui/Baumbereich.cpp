@@ -85,12 +85,9 @@ void Baumbereich::MenueErgaenzen(QMenu& menue) {
     connect(baum, &QAction::triggered, this, &Baumbereich::Umschalten);
 }
 
-void Baumbereich::UnterschiedMarkieren() {
-    if (!An()) {
-        return;
-    }
-    if (const auto erklaerung = Erklaeren(f_.Spiel.Aufgabe, f_.Stapel.Mem0.Text)) {
-        ansicht_->Markieren(erklaerung->inAufgabe, erklaerung->imTerm);
+void Baumbereich::UnterschiedMarkieren(const Erklaerung& erklaerung) {
+    if (An()) {
+        ansicht_->Markieren(erklaerung.inAufgabe, erklaerung.imTerm);
     }
 }
 

@@ -8,6 +8,7 @@ class TQuirlanF;
 namespace quirlan {
 
 class Baumansicht;
+struct Erklaerung;
 
 // The tree view beside the game: off at start unless chosen before, switched by B and by the
 // context menu of the stack and task areas. When shown, the window grows to the right by the
@@ -23,7 +24,7 @@ public:
     // "Baum zeigen (B)" or "Baum verbergen (B)".
     void MenueErgaenzen(QMenu& menue);
     // After "nein!": the place where the working term differs from the task, in both trees.
-    void UnterschiedMarkieren();
+    void UnterschiedMarkieren(const Erklaerung& erklaerung);
 
     // Where the view begins: right of the area the window is laid out for.
     static constexpr int Links = 725;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "aufgabenliste/Zeilenbreite.h"
 #include "bauplan/Unterschied.h"
 
 #include <QGroupBox>
@@ -13,9 +14,6 @@
 class QPainter;
 
 namespace quirlan {
-
-// The smallest font, in pixels, that a term is drawn in: the window's smallest text.
-inline constexpr int KleinsteSchrift = 9;
 
 // A label as the game's layout expects it: fixed size, no word wrap, every line centred, lines
 // from the top, a carriage return starting a new line. A line wider than the label is cut at both

@@ -318,10 +318,12 @@ void Hilfen::Verglichen() {
     f_.Zaehler.Vergleichen(f_.Stapel.Mem0.Text, richtig);
     if (richtig) {
         f_.HinweisVerbergen();
-    } else {
-        f_.HinweisZeigen(
-            QString::fromStdString(Unterschied(f_.Spiel.Aufgabe, f_.Stapel.Mem0.Text)));
-        f_.findChild<Baumbereich*>()->UnterschiedMarkieren();
+    } else if (const auto erklaerung = Erklaeren(f_.Spiel.Aufgabe, f_.Stapel.Mem0.Text)) {
+        // The sentence names the place; the labels and the trees show it.
+        f_.HinweisZeigen(QString::fromStdString(erklaerung->satz));
+        f_.c.AufgabeL->StelleMarkieren(erklaerung->inAufgabe);
+        f_.c.Mem0L->StelleMarkieren(erklaerung->imTerm);
+        f_.findChild<Baumbereich*>()->UnterschiedMarkieren(*erklaerung);
     }
 }
 

@@ -1,6 +1,7 @@
 // The helps beside the game, called by keys and by the context menu as a pupil calls them.
 #include "Spielfenster.h"
 
+#include "ui/Bausteine.h"
 #include "ui/Hilfen.h"
 #include "ui/Markierung.h"
 
@@ -56,6 +57,7 @@ private slots:
     void tippNurBeimBauen();
     void zeigsMirNachDemVergleich();
     void erklaerungNachNein();
+    void stelleNachNein();
 };
 
 void HilfenTest::tippPerTasteUndMenue() {
@@ -205,6 +207,23 @@ void HilfenTest::erklaerungNachNein() {
     s.Taste(Qt::Key_Return);
     QCOMPARE(s.c.AufgabeL->text(), QStringLiteral("a + 5"));
     QCOMPARE(Hinweis(s), QString());
+}
+
+void HilfenTest::stelleNachNein() {
+    // After "nein!" the place the explanation names is marked in the task and in the working
+    // term; the next task takes the marks away.
+    Spielfenster s(Und(Einfach(Var('a'), Summe, Var('b')), APlus5()));
+    s.HilfeSchliessen();
+    s.Variable("a");
+    s.Variable("c");
+    s.Taste(Qt::Key_S);
+    s.Taste(Qt::Key_T);
+    QCOMPARE(s.c.SignalL->text(), QStringLiteral("nein!"));
+    QCOMPARE(s.c.AufgabeL->MarkierteStelle(), (quirlan::Stelle{4, 5})); // "b" in "a + b"
+    QCOMPARE(s.c.Mem0L->MarkierteStelle(), (quirlan::Stelle{4, 5}));    // "c" in "a + c"
+    s.Taste(Qt::Key_Return);
+    QCOMPARE(s.c.AufgabeL->MarkierteStelle(), quirlan::Stelle{});
+    QCOMPARE(s.c.Mem0L->MarkierteStelle(), quirlan::Stelle{});
 }
 
 QTEST_MAIN(HilfenTest)
