@@ -25,6 +25,8 @@ public:
     void MenueErgaenzen(QMenu& menue);
     // After "nein!": the place where the working term differs from the task, in both trees.
     void UnterschiedMarkieren(const Erklaerung& erklaerung);
+    // Shows the slots as they are now, for changes made without an action (the replay).
+    void Auffrischen();
 
     // Where the view begins: right of the area the window is laid out for.
     static constexpr int Links = 725;
@@ -34,7 +36,6 @@ protected:
 
 private:
     void Setzen(bool an);
-    void Auffrischen();
 
     TQuirlanF& f_;
     Baumansicht* ansicht_;

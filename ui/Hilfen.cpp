@@ -246,7 +246,7 @@ void Hilfen::ZeigsMir() {
             f_.HinweisL != nullptr && f_.HinweisL->isVisible() ? f_.HinweisL->text() : QString();
     }
     f_.Stapel = {};
-    f_.StapelZeigen();
+    StapelZeigen();
     f_.HinweisZeigen(QStringLiteral("Zeig's mir: So wird die Aufgabe gebaut."));
     takt_.start();
 }
@@ -260,7 +260,13 @@ void Hilfen::Vorfuehren() {
     markierung_->Umrahmen(SteuerelementFuer(schritt));
     f_.HinweisZeigen(Name(schritt));
     Ausfuehren(f_.Stapel, schritt);
+    StapelZeigen();
+}
+
+// The replay's slots in their labels and in the trees.
+void Hilfen::StapelZeigen() {
     f_.StapelZeigen();
+    f_.findChild<Baumbereich*>()->Auffrischen();
 }
 
 // The rest of the build at once, then how it compares with the pupil's own.
@@ -269,7 +275,7 @@ void Hilfen::Vorfuehrungsende() {
     while (naechsterSchritt_ < vorfuehrung_.size()) {
         Ausfuehren(f_.Stapel, vorfuehrung_[naechsterSchritt_++]);
     }
-    f_.StapelZeigen();
+    StapelZeigen();
     // The replay's slots are the pupil's now, with the actions they allow.
     f_.AktionenSetzen(f_.c.VarB->isEnabled());
     Aufheben();

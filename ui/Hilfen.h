@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bauplan/Tipp.h"
 #include "bauplan/Bauplan.h"
+#include "bauplan/Tipp.h"
 #include "game/Aufgabenzaehler.h"
 
 #include <QObject>
@@ -54,6 +54,7 @@ private:
     void NeueAufgabe();
     void Verglichen();
     void Vorfuehren();
+    void StapelZeigen();
     void Vorfuehrungsende();
     void Aufheben();
 

@@ -70,6 +70,7 @@ private slots:
     void anUndAus();
     void folgtDenAktionen();
     void markeNachNein();
+    void folgtDerVorfuehrung();
     void bild();
     void wahlBleibt();
 };
@@ -142,6 +143,22 @@ void BaumTest::folgtDenAktionen() {
     s.Taste(Qt::Key_Return);
     QCOMPARE(Baeume(s),
              QStringList{"Produkt [Aufgabe] (Variable x [Aufgabe], Variable y [Aufgabe])"});
+}
+
+void BaumTest::folgtDerVorfuehrung() {
+    // "Zeig's mir" builds on the slots, and the trees follow each of its steps.
+    Spielfenster s(Einfach(Var('a'), Summe, Var('b')));
+    s.HilfeSchliessen();
+    s.Taste(Qt::Key_B);
+    s.Variable("b");
+    s.Taste(Qt::Key_T);
+    s.Taste(Qt::Key_M);
+    QCOMPARE(Baeume(s),
+             QStringList{"Summe [Aufgabe] (Variable a [Aufgabe], Variable b [Aufgabe])"});
+    QTRY_COMPARE(Baeume(s).mid(1), QStringList{"Variable a [Term (Arbeitsfeld)]"});
+    s.Taste(Qt::Key_Space); // ends the replay at once
+    QCOMPARE(Baeume(s).mid(1), QStringList{"Summe [Term (Arbeitsfeld)] (Variable a [Term "
+                                           "(Arbeitsfeld)], Variable b [Term (Arbeitsfeld)])"});
 }
 
 void BaumTest::markeNachNein() {
