@@ -2,9 +2,12 @@
 //   QT_QPA_PLATFORM=offscreen fensterbild docs/quirlan.png
 //   QT_QPA_PLATFORM=offscreen fensterbild --tipp docs/quirlan-tipp.png
 //   QT_QPA_PLATFORM=offscreen fensterbild --baum docs/quirlan-baum.png
+//   QT_QPA_PLATFORM=offscreen fensterbild --zusammenfassung docs/quirlan-zusammenfassung.png
 // The game is played with a fixed seed and simulated keys: the first task is built and compared,
-// the second is built up to its last step; with --tipp the pupil then asks for a tip, with --baum
-// the window shows the trees.
+// the second is built up to its last step; with --tipp the pupil then asks for a tip. With --baum
+// the window shows the trees of a teacher's task and of a term built with one operand other than
+// the task's, compared, so that the place is marked; with --zusammenfassung a list of two tasks
+// is played to its summary.
 #include "bauplan/Bauplan.h"
 #include "game/Zufall.h"
 #include "ui/Bausteine.h"
@@ -51,12 +54,22 @@ int main(int argc, char* argv[]) {
     const QString option = argc == 3 ? QString::fromLocal8Bit(argv[1]) : QString();
     const bool tipp = option == QStringLiteral("--tipp");
     const bool baum = option == QStringLiteral("--baum");
-    if (argc != 2 && !tipp && !baum) {
-        QTextStream(stderr) << "Aufruf: fensterbild [--tipp | --baum] BILD.png\n";
+    const bool zusammenfassung = option == QStringLiteral("--zusammenfassung");
+    if (argc != 2 && !tipp && !baum && !zusammenfassung) {
+        QTextStream(stderr)
+            << "Aufruf: fensterbild [--tipp | --baum | --zusammenfassung] BILD.png\n";
         return 2;
     }
     const QString bild = QString::fromLocal8Bit(argv[argc - 1]);
     TQuirlanF QuirlanF(std::make_unique<quirlan::SaatZufall>(7));
+    // A teacher's task, and a term built with one operand other than its: the place is marked.
+    const std::string aufgabe = "( a + 3 ) * x - 2 ^ n";
+    const std::string daneben = "( a + 3 ) * y - 2 ^ n";
+    if (baum) {
+        QuirlanF.AufgabenVorgeben({aufgabe, "a + b"});
+    } else if (zusammenfassung) {
+        QuirlanF.AufgabenVorgeben({"a + b", aufgabe});
+    }
     QuirlanF.show();
     if (!QTest::qWaitForWindowActive(&QuirlanF)) {
         QTextStream(stderr) << "Das Fenster wird nicht aktiv.\n";
@@ -66,7 +79,19 @@ int main(int argc, char* argv[]) {
     const auto& c = QuirlanF.Elemente();
 
     Taste(fenster, Qt::Key_Return); // closes the help
-    for (int aufgabe = 0; aufgabe < 2; ++aufgabe) {
+    if (baum) {
+        Taste(fenster, Qt::Key_B);
+        Spielen(fenster, *quirlan::BauplanFinden(daneben));
+        Taste(fenster, Qt::Key_T);
+    } else if (zusammenfassung) {
+        Spielen(fenster, *quirlan::BauplanFinden("a + b"));
+        Taste(fenster, Qt::Key_T);
+        Taste(fenster, Qt::Key_Return); // the list's last task
+        Taste(fenster, Qt::Key_H);
+        Spielen(fenster, *quirlan::BauplanFinden(daneben));
+        Taste(fenster, Qt::Key_T); // the summary follows
+    }
+    for (int aufgabe = 0; aufgabe < 2 && !baum && !zusammenfassung; ++aufgabe) {
         auto plan = quirlan::BauplanFinden(c.AufgabeL->text().toStdString());
         if (!plan || quirlan::AnzahlTausche(*plan) > 0) {
             QTextStream(stderr) << "Unerwartete Aufgabe: " << c.AufgabeL->text() << "\n";
@@ -83,9 +108,6 @@ int main(int argc, char* argv[]) {
     }
     if (tipp) {
         Taste(fenster, Qt::Key_H);
-    }
-    if (baum) {
-        Taste(fenster, Qt::Key_B);
     }
     if (!QuirlanF.grab().save(bild, "PNG")) {
         QTextStream(stderr) << "Kann " << bild << " nicht schreiben.\n";
