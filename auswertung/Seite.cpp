@@ -21,7 +21,8 @@ table { border-collapse: collapse; margin-bottom: 1em; }
 th, td { border: 1px solid #bbb; padding: 0.2em 0.5em; text-align: left; vertical-align: top; }
 th { background: #eee; }
 td.zahl { text-align: right; }
-.term { font-family: monospace; white-space: pre-wrap; }
+.term { font-family: monospace; white-space: pre; }
+.balken { white-space: nowrap; }
 svg { vertical-align: middle; }
 tr, .hinweise li { break-inside: avoid; page-break-inside: avoid; }
 * { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
@@ -84,7 +85,7 @@ void AufgabenSchreiben(const std::vector<Aufgabenzeile>& aufgaben, std::ostream&
            "<tbody>\n";
     for (const Aufgabenzeile& a : aufgaben) {
         aus << "<tr><td class=\"zahl\">" << (a.zeile ? std::to_string(*a.zeile) : "")
-            << "</td><td class=\"term\">" << HtmlText(a.aufgabe) << "</td><td>"
+            << "</td><td class=\"term\">" << HtmlText(a.aufgabe) << "</td><td class=\"balken\">"
             << Balken(a.ersterVersuch, a.schueler) << "</td>" << Zahl(a.versuche) << Zahl(a.falsch)
             << "<td>" << Fehlerarten(a.fehlerarten) << "</td>" << Zahl(a.tipps) << "</tr>\n";
     }
