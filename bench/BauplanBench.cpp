@@ -275,9 +275,10 @@ void BM_TippLevel5(benchmark::State& state) {
 }
 BENCHMARK(BM_TippLevel5)->Unit(benchmark::kMillisecond);
 
-// Tips for long texts, as a teacher's list may hold them, by their operations and how much of the
-// cheapest build is done (in percent): 10 flat chains, 10 right-nested terms and 10 of random
-// shape, each with its stack at that stage; the counters as above.
+// Tips for long texts by their operations and how much of the cheapest build is done (in
+// percent): 10 flat chains, 10 right-nested terms and 10 of random shape, each with its stack at
+// that stage; the counters as above. 16 operations is about the most a teacher's list line holds
+// now that it must fit the task line; 64 and 100 are the planner's own range.
 void BM_TippLang(benchmark::State& state) {
     const auto operationen = static_cast<int>(state.range(0));
     Texte texte(static_cast<std::uint32_t>(operationen));
@@ -304,7 +305,7 @@ void BM_TippLang(benchmark::State& state) {
     state.counters["Texte"] = static_cast<double>(faelle.size());
 }
 BENCHMARK(BM_TippLang)
-    ->ArgsProduct({{64, 100}, {0, 25, 50, 75, 95}})
+    ->ArgsProduct({{16, 64, 100}, {0, 25, 50, 75, 95}})
     ->ArgNames({"Operationen", "Gebaut"})
     ->Unit(benchmark::kMillisecond);
 
