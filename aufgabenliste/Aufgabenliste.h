@@ -10,7 +10,7 @@
 namespace quirlan {
 
 // A list file larger than this is not read. A class's list takes a few kilobytes; 1 MiB holds some
-// 2,800 tasks of 64 operations, or 1,800 of 100, and is checked within a second.
+// 15,000 tasks of 12 operations, and is checked within a fifth of a second.
 inline constexpr std::size_t HoechstensBytes = 1024 * 1024;
 
 // A teacher's list of tasks: the tasks in the order of the file, or, when it cannot be played,

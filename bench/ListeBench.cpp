@@ -63,7 +63,8 @@ void Zaehlen(benchmark::State& state, const std::string& inhalt, std::size_t zei
     state.counters["KiB"] = static_cast<double>(inhalt.size()) / 1024.0;
 }
 
-// The whole check: text, line ends, comments, and every line planned.
+// The whole check: text, line ends, comments, and every line planned that fits the task line (a
+// line too wide is refused before it is planned).
 void BM_ListePruefen(benchmark::State& state) {
     const std::string inhalt =
         Liste(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
@@ -73,8 +74,7 @@ void BM_ListePruefen(benchmark::State& state) {
         benchmark::DoNotOptimize(liste);
     }
     Zaehlen(state, inhalt, liste.aufgaben.size() + liste.meldungen.size());
-    // Lines without a build: none, since each term was made on the three slots, so every line is
-    // planned and replayed to the end.
+    // Each term was made on the three slots, so every message is of a line too wide to show.
     state.counters["Meldungen"] = static_cast<double>(liste.meldungen.size());
 }
 
@@ -98,11 +98,13 @@ void BM_ListePlanen(benchmark::State& state) {
     Zaehlen(state, inhalt, zeilen.size());
 }
 
-// 2,000 lines of 64 operations; lines of 100 operations, the planner's limit, up to 1 MiB.
+// 2,000 lines of 64 operations; lines of 100 operations, the planner's limit, up to 1 MiB; and
+// lines of 12 operations, which mostly fit the task line, up to 1 MiB.
 void Reihen(benchmark::internal::Benchmark* b) {
     b->ArgNames({"Zeilen", "Operationen"})
         ->Args({2000, 64})
         ->Args({0, HoechstensRechenschritte})
+        ->Args({0, 12})
         ->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(BM_ListePruefen)->Apply(Reihen);
