@@ -128,21 +128,13 @@ void Hilfen::Tipp() {
     if (!TippMoeglich()) {
         return;
     }
-    // The same tip again, with nothing changed since, is neither paid nor counted twice.
-    if (const QString stand = TippStand(); stand != bezahlterTipp_) {
-        f_.Spiel.Abzug(AbzugZurueck);
-        f_.Zaehler.TippGegeben();
-        f_.StandZeigen();
-        bezahlterTipp_ = stand;
-    }
     const auto weg = WegZurAufgabe(f_.Spiel.Aufgabe, f_.Stapel, f_.c.AktionsRB11->isEnabled());
     if (teilMarkierung_ != nullptr) {
         teilMarkierung_->Umrahmen(nullptr);
     }
     if (f_.c.EingabeE->isVisible()) {
         if (const QString text = TippBeiEingabe(weg); !text.isEmpty()) {
-            f_.HinweisZeigen(text);
-            tippZuSehen_ = true;
+            TippZeigen(text);
         }
         return;
     }
@@ -179,6 +171,18 @@ void Hilfen::Tipp() {
             teilMarkierung_->setObjectName(QStringLiteral("Teilmarkierung"));
         }
         teilMarkierung_->Umrahmen(felder[static_cast<std::size_t>(slot)]);
+    }
+    TippZeigen(text);
+}
+
+// A tip is paid when it is shown; the same tip again, with nothing changed since, is neither paid
+// nor counted twice.
+void Hilfen::TippZeigen(const QString& text) {
+    if (const QString stand = TippStand(); stand != bezahlterTipp_) {
+        f_.Spiel.Abzug(AbzugZurueck);
+        f_.Zaehler.TippGegeben();
+        f_.StandZeigen();
+        bezahlterTipp_ = stand;
     }
     f_.HinweisZeigen(text);
     tippZuSehen_ = true;

@@ -47,6 +47,7 @@ private:
     [[nodiscard]] QString TippBeiEingabe(const std::optional<Weg>& weg);
     // What a tip depends on; H for the same again costs nothing.
     [[nodiscard]] QString TippStand() const;
+    void TippZeigen(const QString& text);
     void Menue(QWidget* bereich, const QPoint& stelle);
 
     // An action of the pupil's; handlung: the one it counts as, if any.
