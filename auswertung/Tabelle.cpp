@@ -2,6 +2,8 @@
 #include "Ausgaben.h"
 #include "Text.h"
 
+#include "aufgabenliste/Utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <ostream>

@@ -1,5 +1,7 @@
 #include "Text.h"
 
+#include "aufgabenliste/Utf8.h"
+
 #include <algorithm>
 
 namespace quirlan {
@@ -16,7 +18,7 @@ std::string ZweiStellen(long long zahl) {
 } // namespace
 
 std::string Anzeigbar(std::string_view text) {
-    std::string anzeige(text);
+    std::string anzeige = Lesbar(text);
     std::replace_if(
         anzeige.begin(), anzeige.end(),
         [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; }, '?');
@@ -48,13 +50,6 @@ std::string HtmlText(std::string_view text) {
         }
     }
     return html;
-}
-
-std::size_t Zeichenzahl(std::string_view text) {
-    // Continuation bytes (10xxxxxx) belong to the character before them.
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
 }
 
 std::string Dauer(long long sekunden) {

@@ -8,14 +8,12 @@ namespace quirlan {
 
 // Texts from records are outside input: these make them safe for where they are shown.
 
-// Control characters become "?", so that a name cannot steer the teacher's terminal.
+// Bytes that are not UTF-8 become "�" and control characters "?", so that a name cannot steer the
+// teacher's terminal.
 [[nodiscard]] std::string Anzeigbar(std::string_view text);
 
 // The text with &, <, >, " and ' escaped, for HTML text and attribute values alike.
 [[nodiscard]] std::string HtmlText(std::string_view text);
-
-// Characters of UTF-8 text, as a terminal's columns count them for letters.
-[[nodiscard]] std::size_t Zeichenzahl(std::string_view text);
 
 // Seconds as "m:ss", or "h:mm:ss" from an hour on.
 [[nodiscard]] std::string Dauer(long long sekunden);
