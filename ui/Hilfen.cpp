@@ -363,6 +363,7 @@ void Hilfen::Menue(QWidget* bereich, const QPoint& stelle) {
     connect(liste, &QAction::triggered, this, [this] {
         if (f_.lektion_->ListeOeffnen()) {
             NeueAufgabe();
+            f_.findChild<Baumbereich*>()->Auffrischen();
         }
     });
     menue.exec(bereich->mapToGlobal(stelle));

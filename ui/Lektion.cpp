@@ -186,6 +186,7 @@ bool Lektion::ListeOeffnen() {
         return false;
     }
     delete zusammenfassung_;
+    AufgabeBeenden(); // the task in play belongs to what was played before
     f_.ListeVorgeben(std::move(liste.aufgaben), std::move(liste.zeilen), pfad);
     f_.AufgabeBBClick();
     return true;

@@ -11,6 +11,7 @@ namespace quirlan {
 NamenDialog::NamenDialog(QWidget* parent) : QDialog(parent), feld_(new QLineEdit(this)) {
     setWindowTitle(QStringLiteral("Quirlan"));
     feld_->setObjectName(QStringLiteral("NameE"));
+    feld_->setMaxLength(40); // a name, not a pasted text, goes into every row
     auto* frage = new QLabel(QStringLiteral("Wie heißt du? Dein Vorname oder Spitzname:"), this);
     frage->setBuddy(feld_);
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok, this);
