@@ -277,8 +277,10 @@ void ErgebnisseTest::startLevel() {
 void ErgebnisseTest::listeOeffnen_data() {
     QTest::addColumn<QByteArray>("inhalt");
     QTest::addColumn<bool>("spielbar");
-    QTest::newRow("a list") << QByteArray("# Woche 3\nx * y\nk + 5\n") << true;
-    QTest::newRow("a bad list") << QByteArray("x * y\n( a +\n") << false;
+    QTest::addColumn<bool>("ausListe"); // the task in play comes from another list
+    QTest::newRow("a list") << QByteArray("# Woche 3\nx * y\nk + 5\n") << true << false;
+    QTest::newRow("a bad list") << QByteArray("x * y\n( a +\n") << false << false;
+    QTest::newRow("a list after a list") << QByteArray("# Woche 3\nx * y\nk + 5\n") << true << true;
 }
 
 void ErgebnisseTest::listeOeffnen() {
@@ -286,6 +288,7 @@ void ErgebnisseTest::listeOeffnen() {
     // its progress in the title, a bad one is named and the game goes on as it was.
     QFETCH(QByteArray, inhalt);
     QFETCH(bool, spielbar);
+    QFETCH(bool, ausListe);
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(QStringLiteral("woche3.txt"));
     QFile liste(datei);
@@ -293,7 +296,11 @@ void ErgebnisseTest::listeOeffnen() {
     liste.write(inhalt);
     liste.close();
 
-    Spielfenster s(Einfach(Var('a'), Summe, Var('b')));
+    Spielfenster s(Einfach(Var('a'), Summe, Var('b')), 1, [ausListe](TQuirlanF& f) {
+        if (ausListe) {
+            f.ListeVorgeben({"a + b", "m - n"}, {1, 2}, "woche2.txt");
+        }
+    });
     s.HilfeSchliessen();
     QTimer menueWarten;
     QTimer dialogWarten;
@@ -327,6 +334,20 @@ void ErgebnisseTest::listeOeffnen() {
     s.Bauen(*quirlan::BauplanFinden(s.c.AufgabeL->text().toStdString()));
     s.Taste(Qt::Key_Return);
     QCOMPARE(s.c.SignalL->text(), QStringLiteral("ja!"));
+    if (!spielbar) {
+        return;
+    }
+    // The summary holds the new list's tasks only, not the one in play when it was opened.
+    s.Taste(Qt::Key_Return);
+    s.Bauen(*quirlan::BauplanFinden("k + 5"));
+    s.Taste(Qt::Key_Return);
+    auto* zusammenfassung = s.fenster.findChild<QWidget*>(QStringLiteral("ZusammenfassungP"));
+    QVERIFY(zusammenfassung != nullptr);
+    const QString text =
+        zusammenfassung->findChild<QTextBrowser*>(QStringLiteral("ZusammenfassungM"))
+            ->toPlainText();
+    QVERIFY2(text.contains(QStringLiteral("2 von 2")) && !text.contains(QStringLiteral("a + b")),
+             qPrintable(text));
 }
 
 void ErgebnisseTest::zeigsMirZaehltBisZumVergleich() {
