@@ -62,10 +62,13 @@ std::vector<QStringList> Zeilen(const QString& ordner) {
     return zeilen;
 }
 
-// Runs schritt on the modal dialog once it is open.
+// Runs schritt on the modal dialog of this kind once it is shown; one still closing from an
+// earlier step is passed by.
+template <typename Dialog = QDialog>
 void ImDialog(QTimer& warten, const std::function<void(QWidget*)>& schritt) {
     QObject::connect(&warten, &QTimer::timeout, [&warten, schritt] {
-        if (QWidget* dialog = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            dialog != nullptr && dialog->isVisible()) {
             warten.stop();
             schritt(dialog);
         }
@@ -304,7 +307,7 @@ void ErgebnisseTest::listeOeffnen() {
     s.HilfeSchliessen();
     QTimer menueWarten;
     QTimer dialogWarten;
-    ImDialog(dialogWarten, [&](QWidget* dialog) {
+    ImDialog<QFileDialog>(dialogWarten, [&](QWidget* dialog) {
         auto* dateiwahl = qobject_cast<QFileDialog*>(dialog);
         QVERIFY(dateiwahl != nullptr);
         dateiwahl->selectFile(datei); // Qt's own dialog, chosen the way its tests do
