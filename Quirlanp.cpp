@@ -1,4 +1,5 @@
 #include "aufgabenliste/Antwort.h"
+#include "ui/Listenbericht.h"
 #include "ui/Quirlanu.h"
 #include "ui/Schriftvorlauf.h"
 
@@ -6,7 +7,6 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMessageBox>
 #include <QTranslator>
 
 #include <cstdlib>
@@ -15,9 +15,6 @@
 #include <vector>
 
 namespace {
-
-// Messages beyond these stay behind the box's details button.
-constexpr std::size_t MeldungenImFenster = 10;
 
 // Without an X11 or Wayland display Qt cannot open even a message box: it would end the program.
 bool AnzeigeDa() {
@@ -39,25 +36,6 @@ void OhneAnzeigeAusweichen() {
         plattformen = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb" : "wayland;xcb";
     }
     qputenv("QT_QPA_PLATFORM", plattformen + ";offscreen");
-}
-
-// The reasons why a list cannot be played, for a teacher who started the game from the menu or a
-// file manager and sees no terminal. Not on Qt's offscreen and minimal platforms, where nobody
-// could close the box.
-void FehlerZeigen(const std::string& datei, const quirlan::Aufgabenliste& liste) {
-    const QString plattform = QGuiApplication::platformName();
-    if (plattform == QLatin1String("offscreen") || plattform == QLatin1String("minimal")) {
-        return;
-    }
-    QMessageBox box(
-        QMessageBox::Critical, QStringLiteral("Quirlan"),
-        QString::fromStdString(quirlan::Fehlerbericht(datei, liste, MeldungenImFenster)),
-        QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    if (liste.meldungen.size() > MeldungenImFenster) {
-        box.setDetailedText(QString::fromStdString(quirlan::Fehlerbericht(datei, liste)));
-    }
-    box.exec();
 }
 
 } // namespace
@@ -107,7 +85,7 @@ int main(int argc, char* argv[]) {
         QApplication::installTranslator(&qtTexte);
     }
     if (!liste.Spielbar()) {
-        FehlerZeigen(befehl.datei, liste);
+        quirlan::ListenberichtZeigen(nullptr, QMessageBox::Critical, befehl.datei, liste);
         return quirlan::Unbrauchbar;
     }
     TQuirlanF QuirlanF;

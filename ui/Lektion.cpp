@@ -1,5 +1,6 @@
 #include "Lektion.h"
 
+#include "Listenbericht.h"
 #include "NamenDialog.h"
 #include "Quirlanu.h"
 #include "Zusammenfassung.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSettings>
@@ -26,15 +26,6 @@
 
 namespace quirlan {
 namespace {
-
-// A message box needs someone to close it: not on Qt's offscreen and minimal platforms.
-bool Sichtbar() {
-    const QString plattform = QGuiApplication::platformName();
-    return plattform != QLatin1String("offscreen") && plattform != QLatin1String("minimal");
-}
-
-// Messages beyond these are only counted.
-constexpr std::size_t MeldungenImFenster = 10;
 
 Uhrzeit Jetzt() {
     return std::chrono::system_clock::now();
@@ -90,7 +81,7 @@ void Lektion::Beginnen() {
 // Said on standard error and in a message box before the pupil plays, then in the input area.
 void Lektion::OhneAufzeichnung(const QString& grund) {
     std::cerr << "quirlan: " << grund.toStdString() << " Es wird nichts aufgezeichnet.\n";
-    if (Sichtbar()) {
+    if (BoxSichtbar()) {
         QMessageBox::warning(&f_, QStringLiteral("Quirlan"),
                              grund + QStringLiteral("\n\nDas Spiel läuft ohne Aufzeichnung."));
     }
@@ -172,15 +163,8 @@ bool Lektion::ListeOeffnen() {
     const std::string pfad = QFile::encodeName(datei).toStdString();
     Aufgabenliste liste = DateiLesen(pfad);
     if (!liste.Spielbar()) {
-        const QString bericht =
-            QString::fromStdString(Fehlerbericht(pfad, liste, MeldungenImFenster));
-        std::cerr << "quirlan: " << bericht.toStdString();
-        if (Sichtbar()) {
-            QMessageBox box(QMessageBox::Warning, QStringLiteral("Quirlan"), bericht,
-                            QMessageBox::Ok, &f_);
-            box.setTextFormat(Qt::PlainText);
-            box.exec();
-        }
+        std::cerr << "quirlan: " << Fehlerbericht(pfad, liste);
+        ListenberichtZeigen(&f_, QMessageBox::Warning, pfad, liste);
         f_.HinweisZeigen(QStringLiteral("Diese Liste lässt sich nicht spielen: ") +
                          QFileInfo(datei).fileName());
         return false;
