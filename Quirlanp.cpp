@@ -1,13 +1,11 @@
 #include "aufgabenliste/Antwort.h"
+#include "sprache/Sprache.h"
 #include "ui/Listenbericht.h"
 #include "ui/Quirlanu.h"
 #include "ui/Schriftvorlauf.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <cstdlib>
 #include <iostream>
@@ -43,8 +41,12 @@ void OhneAnzeigeAusweichen() {
 int main(int argc, char* argv[]) {
     // The command line is read before any window, so that checking a list, the help and mistakes
     // need no display.
-    const quirlan::Befehl befehl =
-        quirlan::BefehlszeileLesen({argv + (argc > 0 ? 1 : 0), argv + argc});
+    const std::vector<std::string> argumente{argv + (argc > 0 ? 1 : 0), argv + argc};
+    quirlan::Befehl befehl = quirlan::BefehlszeileLesen(argumente);
+    quirlan::SpracheLaden(quirlan::SpracheWaehlen(befehl.sprache));
+    if (befehl.auftrag == quirlan::Auftrag::Falsch) {
+        befehl = quirlan::BefehlszeileLesen(argumente); // its message in the language now loaded
+    }
     if (const auto ende = quirlan::OhneFenster(befehl, std::cout, std::cerr)) {
         return *ende;
     }
@@ -78,12 +80,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("quirlan"));
     // The installed menu entry's name: docks and task bars take the window's name and icon from it.
     QApplication::setDesktopFileName(QStringLiteral("org.quirlan.Quirlan"));
-    // The toolkit's own texts, such as the edit fields' context menus, in German like the game.
-    QTranslator qtTexte;
-    if (qtTexte.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtTexte);
-    }
+    // The toolkit's own texts, such as the edit fields' context menus, in the game's language.
+    quirlan::SpracheAnwenden();
     if (!liste.Spielbar()) {
         quirlan::ListenberichtZeigen(nullptr, QMessageBox::Critical, befehl.datei, liste);
         return quirlan::Unbrauchbar;

@@ -31,6 +31,10 @@ selbst.
       --name NAME       der Name für die Ergebnisse; ohne ihn fragt das
                         Spiel danach
       --level N         beginnt bei Level N (1 bis 5) mit dessen Punkten
+      --vollbild        zeigt das Fenster auf dem ganzen Bildschirm
+      --kontrast        zeigt das Fenster in hohem Kontrast
+      --sprache de|en   Deutsch oder Englisch; ohne die Option gilt die Sprache
+                        des Systems (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
   -h, --hilfe           diese Hilfe
       --version         zeigt die Version
 

@@ -64,11 +64,12 @@ struct Wertoption {
     std::string_view name;
     std::string_view wert;
 };
-constexpr std::array<Wertoption, 4> Wertoptionen = {{
+constexpr std::array<Wertoption, 5> Wertoptionen = {{
     {"--aufgaben", "die Datei"},
     {"--ergebnisse", "der Ordner"},
     {"--name", "der Name"},
     {"--level", "die Zahl von 1 bis 5"},
+    {"--sprache", "de oder en"},
 }};
 
 Befehl Falsch(std::string meldung) {
@@ -132,6 +133,11 @@ Befehl BefehlszeileLesen(const std::vector<std::string>& argumente) {
                 befehl.ergebnisse = wert;
             } else if (option == "--name") {
                 befehl.name = wert;
+            } else if (option == "--sprache") {
+                if (wert != "de" && wert != "en") {
+                    return Falsch("--sprache nimmt de oder en, nicht „" + Lesbar(wert) + "“.");
+                }
+                befehl.sprache = wert;
             } else {
                 befehl.level = Startlevel(wert);
                 if (!befehl.level) {
@@ -141,12 +147,16 @@ Befehl BefehlszeileLesen(const std::vector<std::string>& argumente) {
             }
         } else if (gleich != std::string::npos &&
                    (option == "--pruefen" || option == "--korrigiert" || option == "--hilfe" ||
-                    option == "--version")) {
+                    option == "--version" || option == "--vollbild" || option == "--kontrast")) {
             return Falsch("Die Option " + option + " nimmt keinen Wert.");
         } else if (option == "--pruefen") {
             pruefen = true;
         } else if (option == "--korrigiert") {
             befehl.korrigiert = true;
+        } else if (option == "--vollbild") {
+            befehl.vollbild = true;
+        } else if (option == "--kontrast") {
+            befehl.kontrast = true;
         } else if (option == "--hilfe" || option == "-h") {
             hilfe = true;
         } else if (option == "--version") {

@@ -28,6 +28,9 @@ struct Befehl {
     std::string name{};         // --name: the pupil's name; empty when not given
     std::optional<int> level{}; // --level: the level generated tasks start at, 1 to 5
     bool korrigiert = false;    // with --pruefen: write the list with its sure fixes made
+    std::string sprache{};      // --sprache: "de" or "en"; empty to follow the system's settings
+    bool vollbild = false;      // --vollbild: the window starts on the whole screen
+    bool kontrast = false;      // --kontrast: the window starts in high contrast
 
     bool operator==(const Befehl&) const = default;
 };

@@ -4,6 +4,8 @@
 quirlan_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
+    # the translation files: lupdate, lrelease and their CMake functions
+    qt6-l10n-tools qt6-tools-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fonts-dejavu-core fontconfig
     # the icon's pictures at build time, and the checks of the menu entry, metadata and package

@@ -76,6 +76,10 @@ TEST(BefehlszeileLesen, ReadsOwnOptionsAndSetsQtsSwitchesAside) {
         {{"--ergebnisse", "/srv/klasse", "--name=Ada", "--level", "3", liste},
          Befehl{.datei = liste, .ergebnisse = "/srv/klasse", .name = "Ada", .level = 3}},
         {{"--level=1"}, Befehl{.level = 1}},
+        // A projector, a pupil with low vision, an English-speaking class.
+        {{"--vollbild", "--kontrast", "--sprache", "en"},
+         Befehl{.sprache = "en", .vollbild = true, .kontrast = true}},
+        {{"--sprache=de"}, Befehl{.sprache = "de"}},
         // Qt's -name keeps its one dash.
         {{"--level", "5", "-name", "fenster"}, Befehl{.qt = {"-name", "fenster"}, .level = 5}},
 
@@ -111,6 +115,9 @@ TEST(BefehlszeileLesen, ReadsOwnOptionsAndSetsQtsSwitchesAside) {
         {{"--name="}, Falsch("Bei --name fehlt der Name.")},
         {{"--name", "a", "--name", "b"}, Falsch("Die Option --name steht mehr als einmal da.")},
         {{"--version=2"}, Falsch("Die Option --version nimmt keinen Wert.")},
+        {{"--kontrast=ja"}, Falsch("Die Option --kontrast nimmt keinen Wert.")},
+        {{"--sprache", "fr"}, Falsch("--sprache nimmt de oder en, nicht „fr“.")},
+        {{"--sprache"}, Falsch("Bei --sprache fehlt de oder en.")},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(Zeile(fall.argumente));

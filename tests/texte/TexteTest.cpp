@@ -1,0 +1,46 @@
+#include "texte/Texte.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace quirlan {
+namespace {
+
+// Parts go where the text says, in any order, and what they hold is never read as a place.
+TEST(Texte, EinsetzenSetztJedenTeilAnSeineStelle) {
+    struct Fall {
+        std::string_view muster;
+        std::initializer_list<std::string_view> teile;
+        std::string_view text;
+    };
+    const Fall faelle[] = {
+        {"In der Aufgabe steht %1, in deinem Term %2.",
+         {"a", "b"},
+         "In der Aufgabe steht a, in deinem Term b."},
+        {"%2 before %1", {"a", "b"}, "b before a"},
+        {"%1 und %1", {"x"}, "x und x"},
+        {"%1", {"%2"}, "%2"},                            // a part's own "%2" stays
+        {"100 % sicher, %3", {"a"}, "100 % sicher, %3"}, // no such part: as written
+        {"am Ende %", {}, "am Ende %"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.muster);
+        EXPECT_EQ(Einsetzen(fall.muster, fall.teile), fall.text);
+    }
+}
+
+// Without a translator, and for a text the translator does not know, the German text is shown.
+TEST(Texte, OhneUebersetzungBleibtDerDeutscheText) {
+    EXPECT_EQ(Uebersetzt("Test", "Hallo"), "Hallo");
+    UebersetzerSetzen([](const char*, const char* deutsch) -> std::string {
+        return std::strcmp(deutsch, "Hallo") == 0 ? "Hello" : "";
+    });
+    EXPECT_EQ(Uebersetzt("Test", "Hallo"), "Hello");
+    EXPECT_EQ(Uebersetzt("Test", "Tschüss"), "Tschüss");
+    UebersetzerSetzen(nullptr);
+    EXPECT_EQ(Uebersetzt("Test", "Hallo"), "Hallo");
+}
+
+} // namespace
+} // namespace quirlan
