@@ -106,6 +106,72 @@ Examples:
     </message>
 </context>
 <context>
+    <name>Aufgabenliste</name>
+    <message>
+        <source>Die Datei ist keine Textdatei: Zeile %1 enthält Nullbytes.</source>
+        <translation>The file is not a text file: line %1 contains null bytes.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine Textdatei: Zeile %1 enthält Steuerzeichen.</source>
+        <translation>The file is not a text file: line %1 contains control characters.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist nicht in UTF-8 geschrieben (zuerst in Zeile %1); bitte im Editor als UTF-8 speichern.</source>
+        <translation>The file is not written in UTF-8 (first in line %1); please save it as UTF-8 in your editor.</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>„%1 …“</source>
+        <translation>“%1 …”</translation>
+    </message>
+    <message>
+        <source>Die Datei ist größer als %1 MiB; so lang darf eine Aufgabenliste nicht sein.</source>
+        <translation>The file is larger than %1 MiB; a task list must not be that long.</translation>
+    </message>
+    <message>
+        <source>Zeile %1, %2: %3</source>
+        <translation>Line %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>Die Liste enthält keine Aufgabe, nur leere Zeilen und Kommentare.</source>
+        <translation>The list contains no task, only empty lines and comments.</translation>
+    </message>
+</context>
+<context>
+    <name>Aufgabenzeile</name>
+    <message>
+        <source>die Zahl „%1“ sieht nach einem Tippfehler aus (das Spiel nimmt sie so, wie sie dasteht; eine Zahl hat sonst höchstens ein Komma, und danach Ziffern)</source>
+        <translation>the number “%1” looks like a typo (the game takes it just as it stands; otherwise a number has at most one decimal point or comma, followed by digits)</translation>
+    </message>
+    <message>
+        <source>passt nicht in die Zeile der Aufgabe, auch in kleinster Schrift nicht: Aufgaben wie diese dürfen etwa %1 Zeichen lang sein, diese hat %2</source>
+        <translation>does not fit into the task&apos;s line, not even in the smallest font: tasks like this one may be about %1 characters long, this one has %2</translation>
+    </message>
+    <message>
+        <source>ein Kommentar beginnt mit # ganz am Anfang der Zeile, hier stehen Leerzeichen davor</source>
+        <translation>a comment begins with # at the very start of the line, here there are spaces before it</translation>
+    </message>
+    <message>
+        <source>zu lang: mehr als %1 Zeichen</source>
+        <translation>too long: more than %1 characters</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>%1; Vorschlag: %2</source>
+        <translation>%1; suggestion: %2</translation>
+    </message>
+</context>
+<context>
     <name>Befehlszeile</name>
     <message>
         <source>die Datei</source>
@@ -170,6 +236,52 @@ Examples:
     <message>
         <source>--korrigiert geht nur zusammen mit --pruefen.</source>
         <translation>--korrigiert only works together with --pruefen.</translation>
+    </message>
+</context>
+<context>
+    <name>Listendatei</name>
+    <message>
+        <source>Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket; eine Aufgabenliste muss eine Textdatei sein.</source>
+        <translation>This is not a regular file but a device, a pipe or a socket; a task list must be a text file.</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht lesen.</source>
+        <translation>The file cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Datei gibt es nicht.</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner, keine Datei.</source>
+        <translation>This is a folder, not a file.</translation>
+    </message>
+</context>
+<context>
+    <name>Protokolldatei</name>
+    <message>
+        <source>Den Ergebnisordner „%1“ gibt es nicht (%2).</source>
+        <translation>The results folder “%1” does not exist (%2).</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Ordner.</source>
+        <translation>“%1” is not a folder.</translation>
+    </message>
+    <message>
+        <source>In den Ergebnisordner „%1“ kann nicht geschrieben werden (%2).</source>
+        <translation>The results folder “%1” cannot be written to (%2).</translation>
+    </message>
+    <message>
+        <source>Die Ergebnisdatei „%1“ kann nicht angelegt werden (%2).</source>
+        <translation>The results file “%1” cannot be created (%2).</translation>
+    </message>
+    <message>
+        <source>Die Ergebnisdatei ist nicht offen.</source>
+        <translation>The results file is not open.</translation>
+    </message>
+    <message>
+        <source>In die Ergebnisdatei „%1“ kann nicht mehr geschrieben werden (%2).</source>
+        <translation>The results file “%1” can no longer be written to (%2).</translation>
     </message>
 </context>
 </TS>
