@@ -106,6 +106,190 @@ Examples:
     </message>
 </context>
 <context>
+    <name>Arbeitsblatt</name>
+    <message>
+        <source>Aufruf: quirlan-blatt [Optionen]
+
+Druckt Aufgaben, wie Quirlan sie im Spiel stellt, als Arbeitsblatt auf die
+Standardausgabe; auf Wunsch mit dem kürzesten Bauplan zu jeder Aufgabe, in den
+Namen der Aktionen des Spielfensters.
+
+  -l, --level LISTE   Level der Aufgaben, 1 bis 5: eines (3), mehrere (1,4)
+                      oder ein Bereich (2-5); Vorgabe 1-5
+  -n, --anzahl N      Aufgaben je Level, 1 bis 100; Vorgabe 5
+  -s, --saat ZAHL     Startwert des Zufalls, 0 bis 4294967295: gleicher
+                      Startwert, gleiche Aufgaben. Ohne ihn gilt einer aus der
+                      Uhrzeit; das Blatt nennt ihn.
+  -p, --plan          zu jeder Aufgabe den Bauplan: die wenigsten Tausche,
+                      dann die wenigsten Schritte
+      --html          eine druckbare HTML-Seite statt reinem Text; mit --plan
+                      steht neben jeder Aufgabe ihr Baum
+      --baum-aufgabe  mit --html: statt des Terms sein Baum, zu dem der Term
+                      zu schreiben ist (mit --plan steht der Term dabei)
+      --liste         nur die Aufgaben, eine je Zeile: eine Aufgabenliste, die
+                      das Spiel mit  quirlan --aufgaben DATEI  stellt
+      --sprache de|en
+                      Deutsch oder Englisch; ohne die Option gilt die Sprache
+                      des Systems (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
+  -h, --hilfe         diese Hilfe
+
+Beispiele:
+  quirlan-blatt -l 3 -n 10
+  quirlan-blatt --level 4,5 --plan --html --saat 2024 &gt; blatt.html
+  quirlan-blatt --level 4,5 --saat 2024 --liste &gt; liste.txt
+
+Rückgabewert: 0 fertig, 1 eine Aufgabe ohne Bauplan, 2 falsche Angaben,
+3 die Ausgabe ließ sich nicht schreiben (etwa weil der Datenträger voll ist).
+</source>
+        <translation>Usage: quirlan-blatt [options]
+
+Prints tasks as Quirlan sets them in the game, as a worksheet on standard
+output; if you like, with the shortest building plan for each task, in the
+names of the game window&apos;s actions.
+
+  -l, --level LIST    levels of the tasks, 1 to 5: one (3), several (1,4)
+                      or a range (2-5); default 1-5
+  -n, --anzahl N      tasks per level, 1 to 100; default 5
+  -s, --saat NUMBER   start value of the random numbers, 0 to 4294967295: the
+                      same start value gives the same tasks. Without it, one
+                      from the clock is used; the sheet names it.
+  -p, --plan          the building plan for each task: the fewest swaps,
+                      then the fewest steps
+      --html          a printable HTML page instead of plain text; with
+                      --plan each task has its tree beside it
+      --baum-aufgabe  with --html: instead of the term, its tree, for which
+                      the term is to be written (with --plan the term is
+                      given too)
+      --liste         only the tasks, one per line: a task list that the
+                      game sets with  quirlan --aufgaben FILE
+      --sprache de|en
+                      German or English; without the option the system&apos;s
+                      language counts (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
+  -h, --hilfe         this help
+
+Examples:
+  quirlan-blatt -l 3 -n 10
+  quirlan-blatt --level 4,5 --plan --html --saat 2024 &gt; sheet.html
+  quirlan-blatt --level 4,5 --saat 2024 --liste &gt; list.txt
+
+Exit code: 0 done, 1 a task without a building plan, 2 wrong arguments,
+3 the output could not be written (for example because the disk is full).
+</translation>
+    </message>
+    <message>
+        <source>Bei %1 fehlt der Wert.</source>
+        <translation>%1 is missing its value.</translation>
+    </message>
+    <message>
+        <source>Die Option %1 nimmt keinen Wert.</source>
+        <translation>The option %1 takes no value.</translation>
+    </message>
+    <message>
+        <source>Ungültige Level-Angabe &quot;%1&quot;: erlaubt sind Level 1 bis 5, z. B. 3, 1,4 oder 2-5.</source>
+        <translation>Invalid levels &quot;%1&quot;: levels 1 to 5 are allowed, e.g. 3, 1,4 or 2-5.</translation>
+    </message>
+    <message>
+        <source>Ungültige Anzahl &quot;%1&quot;: erlaubt sind 1 bis 100 Aufgaben je Level.</source>
+        <translation>Invalid number &quot;%1&quot;: 1 to 100 tasks per level are allowed.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Startwert &quot;%1&quot;: erlaubt ist eine ganze Zahl von 0 bis 4294967295.</source>
+        <translation>Invalid start value &quot;%1&quot;: a whole number from 0 to 4294967295 is allowed.</translation>
+    </message>
+    <message>
+        <source>--sprache nimmt de oder en, nicht &quot;%1&quot;.</source>
+        <translation>--sprache takes de or en, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option %1.</source>
+        <translation>Unknown option %1.</translation>
+    </message>
+    <message>
+        <source>Unerwartetes Argument &quot;%1&quot;.</source>
+        <translation>Unexpected argument &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--liste druckt nur die Aufgaben, ohne --plan und --html.</source>
+        <translation>--liste prints only the tasks, without --plan and --html.</translation>
+    </message>
+    <message>
+        <source>--baum-aufgabe zeichnet Bäume und geht nur mit --html.</source>
+        <translation>--baum-aufgabe draws trees and only works with --html.</translation>
+    </message>
+    <message>
+        <source>%1 Schritt</source>
+        <translation>%1 step</translation>
+    </message>
+    <message>
+        <source>%1 Schritte</source>
+        <translation>%1 steps</translation>
+    </message>
+    <message>
+        <source>ohne Tausch</source>
+        <translation>no swap</translation>
+    </message>
+    <message>
+        <source>%1 Tausch</source>
+        <translation>%1 swap</translation>
+    </message>
+    <message>
+        <source>%1 Tausche</source>
+        <translation>%1 swaps</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>kein Bauplan gefunden</source>
+        <translation>no building plan found</translation>
+    </message>
+    <message>
+        <source>Bauplan: %1</source>
+        <translation>Building plan: %1</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>Quirlan-Arbeitsblatt (Startwert %1)</source>
+        <translation>Quirlan worksheet (start value %1)</translation>
+    </message>
+    <message>
+        <source>Quirlan-Arbeitsblatt</source>
+        <translation>Quirlan worksheet</translation>
+    </message>
+    <message>
+        <source>&lt;html lang=&quot;de&quot;&gt;</source>
+        <translation>&lt;html lang=&quot;en&quot;&gt;</translation>
+    </message>
+    <message>
+        <source>Startwert %1</source>
+        <translation>Start value %1</translation>
+    </message>
+    <message>
+        <source>Schreibe den Term zu diesem Baum:</source>
+        <translation>Write the term for this tree:</translation>
+    </message>
+    <message>
+        <source>Lösung:</source>
+        <translation>Solution:</translation>
+    </message>
+    <message>
+        <source>Die Ausgabe ließ sich nicht schreiben (ist der Datenträger voll?).</source>
+        <translation>The output could not be written (is the disk full?).</translation>
+    </message>
+    <message>
+        <source>Hilfe: quirlan-blatt --hilfe</source>
+        <translation>Help: quirlan-blatt --hilfe</translation>
+    </message>
+    <message>
+        <source>kein Bauplan für &quot;%1&quot;.</source>
+        <translation>no building plan for &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>Aufgabenliste</name>
     <message>
         <source>Die Datei ist keine Textdatei: Zeile %1 enthält Nullbytes.</source>

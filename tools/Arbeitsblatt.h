@@ -11,7 +11,12 @@ namespace quirlan {
 // program's name; writes the sheet or the help to aus and messages to fehler. Returns the exit
 // code: 0 done, 1 a task without a build plan, 2 bad arguments, 3 aus refused the output (a full
 // disk).
+// Texts are in the language in use; the program chooses it before, with --sprache if given.
 [[nodiscard]] int ArbeitsblattAusfuehren(const std::vector<std::string>& argumente,
                                          std::ostream& aus, std::ostream& fehler);
+
+// The language asked for with --sprache (the last that is "de" or "en"), wherever it stands, so
+// that a mistake on the line is said in it too; empty when none is.
+[[nodiscard]] std::string BlattSprache(const std::vector<std::string>& argumente);
 
 } // namespace quirlan

@@ -210,6 +210,9 @@ TEST(Arbeitsblatt, RejectsBadArguments) {
         {{"--html", "--liste"}, "--liste druckt nur die Aufgaben, ohne --plan und --html."},
         {{"--baum-aufgabe"}, "--baum-aufgabe zeichnet Bäume und geht nur mit --html."},
         {{"--baum-aufgabe", "--liste"}, "--baum-aufgabe zeichnet Bäume und geht nur mit --html."},
+        {{"--sprache", "fr"}, "--sprache nimmt de oder en, nicht \"fr\"."},
+        {{"--sprache=EN"}, "--sprache nimmt de oder en, nicht \"EN\"."},
+        {{"-l", "3", "--sprache"}, "Bei --sprache fehlt der Wert."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.meldung);
@@ -219,6 +222,30 @@ TEST(Arbeitsblatt, RejectsBadArguments) {
         EXPECT_NE(lauf.fehler.find(f.meldung), std::string::npos) << lauf.fehler;
         EXPECT_NE(lauf.fehler.find("quirlan-blatt --hilfe"), std::string::npos);
     }
+}
+
+// The language asked for is the last "de" or "en" after --sprache, wherever it stands, even
+// beside a mistake; the sheet itself does not change with the option.
+TEST(Arbeitsblatt, FindsTheLanguageAskedFor) {
+    struct Fall {
+        std::vector<std::string> argumente;
+        const char* sprache;
+    };
+    const Fall faelle[] = {
+        {{"-l", "3"}, ""},
+        {{"--sprache", "en", "-l", "3"}, "en"},
+        {{"--farbe", "--sprache=en"}, "en"},
+        {{"--sprache=en", "--sprache", "de"}, "de"},
+        {{"--sprache", "en", "--sprache", "fr"}, "en"},
+        {{"--sprache"}, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(::testing::PrintToString(f.argumente));
+        EXPECT_EQ(BlattSprache(f.argumente), f.sprache);
+    }
+    const Lauf mit = Ausfuehren({"-l", "3", "-n", "2", "-s", "50", "--sprache", "de"});
+    EXPECT_EQ(mit.ergebnis, 0);
+    EXPECT_EQ(mit.aus, Ausfuehren({"-l", "3", "-n", "2", "-s", "50"}).aus);
 }
 
 } // namespace
