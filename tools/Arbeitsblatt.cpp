@@ -5,6 +5,7 @@
 #include "bauplan/Bauplan.h"
 #include "game/AufgabeErzeugen.h"
 #include "game/Zufall.h"
+#include "texte/Sprachwahl.h"
 #include "texte/Texte.h"
 
 #include <charconv>
@@ -67,11 +68,6 @@ struct Einstellungen {
     bool liste = false;
     bool hilfe = false;
 };
-
-// The languages the sheet can be printed in; the program chooses one before the sheet is made.
-bool IstSprache(std::string_view wert) {
-    return wert == "de" || wert == "en";
-}
 
 template <typename Zahl> std::optional<Zahl> ZahlLesen(std::string_view text) {
     Zahl wert{};
@@ -172,7 +168,7 @@ std::optional<Einstellungen> Auslesen(const std::vector<std::string>& argumente,
                 return std::nullopt;
             }
         } else if (option == "--sprache") {
-            // Chosen before the sheet is made (BlattSprache); here only checked.
+            // Chosen before the sheet is made (SpracheGefragt); here only checked.
             if (!IstSprache(*wert)) {
                 fehler = Einsetzen(
                     Uebersetzt("Arbeitsblatt", "--sprache nimmt de oder en, nicht \"%1\"."),
@@ -395,22 +391,6 @@ bool Geschrieben(std::ostream& aus, std::ostream& fehler) {
 constexpr int Schreibfehler = 3;
 
 } // namespace
-
-std::string BlattSprache(const std::vector<std::string>& argumente) {
-    std::string sprache;
-    for (std::size_t i = 0; i < argumente.size(); ++i) {
-        std::string_view wert;
-        if (argumente[i].starts_with("--sprache=")) {
-            wert = std::string_view(argumente[i]).substr(std::string_view("--sprache=").size());
-        } else if (argumente[i] == "--sprache" && i + 1 < argumente.size()) {
-            wert = argumente[++i];
-        }
-        if (IstSprache(wert)) {
-            sprache = wert;
-        }
-    }
-    return sprache;
-}
 
 int ArbeitsblattAusfuehren(const std::vector<std::string>& argumente, std::ostream& aus,
                            std::ostream& fehler) {

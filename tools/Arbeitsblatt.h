@@ -15,8 +15,4 @@ namespace quirlan {
 [[nodiscard]] int ArbeitsblattAusfuehren(const std::vector<std::string>& argumente,
                                          std::ostream& aus, std::ostream& fehler);
 
-// The language asked for with --sprache (the last that is "de" or "en"), wherever it stands, so
-// that a mistake on the line is said in it too; empty when none is.
-[[nodiscard]] std::string BlattSprache(const std::vector<std::string>& argumente);
-
 } // namespace quirlan

@@ -2,6 +2,7 @@
 #include "Arbeitsblatt.h"
 
 #include "sprache/Sprache.h"
+#include "texte/Sprachwahl.h"
 
 #include <iostream>
 #include <string>
@@ -10,6 +11,6 @@
 int main(int argc, char** argv) {
     const std::vector<std::string> argumente(argv + (argc > 0 ? 1 : 0), argv + argc);
     // The language before any text is made: the sheet, the help and the messages alike.
-    quirlan::SpracheLaden(quirlan::SpracheWaehlen(quirlan::BlattSprache(argumente)));
+    quirlan::SpracheLaden(quirlan::SpracheWaehlen(quirlan::SpracheGefragt(argumente)));
     return quirlan::ArbeitsblattAusfuehren(argumente, std::cout, std::cerr);
 }

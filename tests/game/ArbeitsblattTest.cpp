@@ -224,25 +224,8 @@ TEST(Arbeitsblatt, RejectsBadArguments) {
     }
 }
 
-// The language asked for is the last "de" or "en" after --sprache, wherever it stands, even
-// beside a mistake; the sheet itself does not change with the option.
-TEST(Arbeitsblatt, FindsTheLanguageAskedFor) {
-    struct Fall {
-        std::vector<std::string> argumente;
-        const char* sprache;
-    };
-    const Fall faelle[] = {
-        {{"-l", "3"}, ""},
-        {{"--sprache", "en", "-l", "3"}, "en"},
-        {{"--farbe", "--sprache=en"}, "en"},
-        {{"--sprache=en", "--sprache", "de"}, "de"},
-        {{"--sprache", "en", "--sprache", "fr"}, "en"},
-        {{"--sprache"}, ""},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(::testing::PrintToString(f.argumente));
-        EXPECT_EQ(BlattSprache(f.argumente), f.sprache);
-    }
+// The sheet itself does not change with the language option.
+TEST(Arbeitsblatt, IsTheSameWithTheLanguageAskedFor) {
     const Lauf mit = Ausfuehren({"-l", "3", "-n", "2", "-s", "50", "--sprache", "de"});
     EXPECT_EQ(mit.ergebnis, 0);
     EXPECT_EQ(mit.aus, Ausfuehren({"-l", "3", "-n", "2", "-s", "50"}).aus);
