@@ -423,6 +423,50 @@ Exit code: 0 done, 1 a task without a building plan, 2 wrong arguments,
     </message>
 </context>
 <context>
+    <name>Lektion</name>
+    <message>
+        <source>Das war die letzte Aufgabe der Liste.</source>
+        <translation>That was the last task on the list.</translation>
+    </message>
+    <message>
+        <source>Ohne Namen wird nichts aufgezeichnet.</source>
+        <translation>Without a name, nothing is recorded.</translation>
+    </message>
+    <message>
+        <source>Es wird nichts aufgezeichnet.</source>
+        <translation>Nothing is recorded.</translation>
+    </message>
+    <message>
+        <source>Das Spiel läuft ohne Aufzeichnung.</source>
+        <translation>The game runs without recording.</translation>
+    </message>
+    <message>
+        <source>Ohne Aufzeichnung: %1</source>
+        <translation>Not recording: %1</translation>
+    </message>
+    <message>
+        <source>Quirlan – Aufgabe %1 von %2</source>
+        <translation>Quirlan – Task %1 of %2</translation>
+    </message>
+    <message>
+        <source>Die Ergebnisse werden nicht mehr aufgezeichnet: %1</source>
+        <translation>The results are no longer recorded: %1</translation>
+    </message>
+    <message>
+        <source>Aufgabenliste öffnen</source>
+        <translation>Open task list</translation>
+    </message>
+    <message>
+        <source>Aufgabenlisten (*.txt);;Alle Dateien (*)</source>
+        <extracomment>Keep the patterns in brackets and the &quot;;;&quot; between the two filters.</extracomment>
+        <translation>Task lists (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Diese Liste lässt sich nicht spielen: %1</source>
+        <translation>This list cannot be played: %1</translation>
+    </message>
+</context>
+<context>
     <name>Listendatei</name>
     <message>
         <source>Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket; eine Aufgabenliste muss eine Textdatei sein.</source>
@@ -466,6 +510,284 @@ Exit code: 0 done, 1 a task without a building plan, 2 wrong arguments,
     <message>
         <source>In die Ergebnisdatei „%1“ kann nicht mehr geschrieben werden (%2).</source>
         <translation>The results file “%1” can no longer be written to (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>TippText</name>
+    <message>
+        <source>Die letzte Aktion hat %1 und %2 zu einer Summe verbunden; für die Aufgabe werden sie getrennt gebraucht.</source>
+        <translation>The last action joined %1 and %2 into a sum; the task needs them separately.</translation>
+    </message>
+    <message>
+        <source>Die letzte Aktion hat %1 und %2 zu einer Differenz verbunden; für die Aufgabe werden sie getrennt gebraucht.</source>
+        <translation>The last action joined %1 and %2 into a difference; the task needs them separately.</translation>
+    </message>
+    <message>
+        <source>Die letzte Aktion hat %1 und %2 zu einem Produkt verbunden; für die Aufgabe werden sie getrennt gebraucht.</source>
+        <translation>The last action joined %1 and %2 into a product; the task needs them separately.</translation>
+    </message>
+    <message>
+        <source>Die letzte Aktion hat %1 und %2 zu einem Quotienten verbunden; für die Aufgabe werden sie getrennt gebraucht.</source>
+        <translation>The last action joined %1 and %2 into a quotient; the task needs them separately.</translation>
+    </message>
+    <message>
+        <source>Die letzte Aktion hat %1 und %2 zu einer Potenz verbunden; für die Aufgabe werden sie getrennt gebraucht.</source>
+        <translation>The last action joined %1 and %2 into a power; the task needs them separately.</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Term</translation>
+    </message>
+    <message>
+        <source>Speicher 1</source>
+        <translation>Memory 1</translation>
+    </message>
+    <message>
+        <source>Speicher 2</source>
+        <translation>Memory 2</translation>
+    </message>
+    <message>
+        <source>Term und Speicher 1</source>
+        <translation>Term and Memory 1</translation>
+    </message>
+    <message>
+        <source>Speicher 1 und Speicher 2</source>
+        <translation>Memory 1 and Memory 2</translation>
+    </message>
+    <message>
+        <source>Term und Speicher 2</source>
+        <translation>Term and Memory 2</translation>
+    </message>
+    <message>
+        <source>Die letzte Aktion hat die Gegenzahl von %1 gebildet; für die Aufgabe wird %1 so gebraucht, wie es war.</source>
+        <translation>The last action made the negative of %1; the task needs %1 as it was.</translation>
+    </message>
+    <message>
+        <source>Die letzte Aktion hat %1 getauscht; so wie vorher liegen die Terme besser für die Aufgabe.</source>
+        <translation>The last action swapped %1; the terms were in a better place for the task before.</translation>
+    </message>
+    <message>
+        <source>Die letzte Aktion hat %1 übernommen und dabei %2 vom Stapel geschoben; für die Aufgabe wird es noch gebraucht.</source>
+        <translation>The last action took over %1 and pushed %2 off the stack; the task still needs it.</translation>
+    </message>
+    <message>
+        <source>Die letzte Aktion hat %1 übernommen; es liegt jetzt auf Termen, die für die Aufgabe gebraucht werden.</source>
+        <translation>The last action took over %1; it now lies on top of terms that the task needs.</translation>
+    </message>
+    <message>
+        <source>Die letzte Aktion hat die Terme gelöscht; für die Aufgabe werden sie gebraucht.</source>
+        <translation>The last action cleared the terms; the task needs them.</translation>
+    </message>
+    <message>
+        <source>Dabei fällt dein Teil %1 (%2) vom Stapel: Kürzer geht es nur, wenn du ihn später neu baust.</source>
+        <translation>This pushes your part %1 (%2) off the stack: the only shorter way is to build it again later.</translation>
+    </message>
+</context>
+<context>
+    <name>quirlan::Baumansicht</name>
+    <message>
+        <source>Baum</source>
+        <translation>Tree</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Term (Arbeitsfeld)</source>
+        <translation>Term (working field)</translation>
+    </message>
+    <message>
+        <source>Speicher 1</source>
+        <translation>Memory 1</translation>
+    </message>
+    <message>
+        <source>Speicher 2</source>
+        <translation>Memory 2</translation>
+    </message>
+    <message>
+        <source>, erledigt</source>
+        <translation>, done</translation>
+    </message>
+    <message>
+        <source>, hier ist der Unterschied</source>
+        <translation>, here is the difference</translation>
+    </message>
+</context>
+<context>
+    <name>quirlan::Baumbereich</name>
+    <message>
+        <source>Baum verbergen (B)</source>
+        <translation>Hide tree (B)</translation>
+    </message>
+    <message>
+        <source>Baum zeigen (B)</source>
+        <translation>Show tree (B)</translation>
+    </message>
+</context>
+<context>
+    <name>quirlan::Hilfen</name>
+    <message>
+        <source>%1 Schritt</source>
+        <translation>%1 step</translation>
+    </message>
+    <message>
+        <source>%1 Schritte</source>
+        <translation>%1 steps</translation>
+    </message>
+    <message>
+        <source>%1, ohne Tausch</source>
+        <translation>%1, no swaps</translation>
+    </message>
+    <message>
+        <source>%1, davon %2</source>
+        <translation>%1, including %2</translation>
+    </message>
+    <message>
+        <source>%1 Tausch</source>
+        <translation>%1 swap</translation>
+    </message>
+    <message>
+        <source>%1 Tausche</source>
+        <translation>%1 swaps</translation>
+    </message>
+    <message>
+        <source>, dann </source>
+        <translation>, then </translation>
+    </message>
+    <message>
+        <source>Tipp: Letzte Aktion widerrufen.</source>
+        <translation>Tip: Undo the last action.</translation>
+    </message>
+    <message>
+        <source>Tipp: Dein Term ist fertig. Terme vergleichen!</source>
+        <translation>Tip: Your term is finished. Compare the terms!</translation>
+    </message>
+    <message>
+        <source>Tipp: %1.</source>
+        <translation>Tip: %1.</translation>
+    </message>
+    <message>
+        <source>Bis zur Aufgabe noch %1.</source>
+        <translation>Still to go to the task: %1.</translation>
+    </message>
+    <message>
+        <source>Tipp: %1 mit Enter übernehmen.</source>
+        <translation>Tip: Take over %1 with Enter.</translation>
+    </message>
+    <message>
+        <source>Tipp: %1 eintippen und übernehmen.</source>
+        <translation>Tip: Type in %1 and take it over.</translation>
+    </message>
+    <message>
+        <source>Zeig&apos;s mir: So wird die Aufgabe gebaut.</source>
+        <translation>Show me: This is how the task is built.</translation>
+    </message>
+    <message>
+        <source>So geht es: %1.</source>
+        <translation>Here is how: %1.</translation>
+    </message>
+    <message>
+        <source>Es geht auch mit %1 Tausch weniger.</source>
+        <translation>It also works with %1 fewer swap.</translation>
+    </message>
+    <message>
+        <source>Es geht auch mit %1 Tauschen weniger.</source>
+        <translation>It also works with %1 fewer swaps.</translation>
+    </message>
+    <message>
+        <source>Es geht auch mit %1 Schritt weniger.</source>
+        <translation>It also works with %1 fewer step.</translation>
+    </message>
+    <message>
+        <source>Es geht auch mit %1 Schritten weniger.</source>
+        <translation>It also works with %1 fewer steps.</translation>
+    </message>
+    <message>
+        <source>Kürzer geht es nicht – prima!</source>
+        <translation>It can&apos;t be done any shorter. Great!</translation>
+    </message>
+    <message>
+        <source>Tipp: der nächste Schritt (H)</source>
+        <translation>Tip: the next step (H)</translation>
+    </message>
+    <message>
+        <source>Zeig&apos;s mir (M)</source>
+        <translation>Show me (M)</translation>
+    </message>
+    <message>
+        <source>Aufgabenliste öffnen …</source>
+        <translation>Open task list…</translation>
+    </message>
+</context>
+<context>
+    <name>quirlan::NamenDialog</name>
+    <message>
+        <source>Wie heißt du? Dein Vorname oder Spitzname:</source>
+        <translation>What&apos;s your name? Your first name or nickname:</translation>
+    </message>
+</context>
+<context>
+    <name>quirlan::Zusammenfassung</name>
+    <message>
+        <source>offen</source>
+        <translation>not checked</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Deine Aufgaben</source>
+        <translation>Your tasks</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>richtig?</source>
+        <translation>correct?</translation>
+    </message>
+    <message>
+        <source>Tipps</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>zusammen</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Punkte jetzt: %1</source>
+        <translation>Points now: %1</translation>
+    </message>
+    <message>
+        <source>Drucken …</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zusammenfassung drucken</source>
+        <translation>Print summary</translation>
     </message>
 </context>
 </TS>
