@@ -6,11 +6,17 @@
 
 namespace quirlan {
 
-// The class overview for teachers: quirlan-auswertung [--html DATEI] [--csv DATEI] ORDNER.
+// The class overview for teachers: quirlan-auswertung [--html DATEI] [--csv DATEI]
+// [--sprache de|en] ORDNER.
 // Takes the arguments without the program's name; writes the table or the help to aus, notes
 // and messages to fehler. Returns the exit code: 0 done, 1 nothing to evaluate, 2 bad arguments,
 // 3 an output could not be written.
 [[nodiscard]] int AuswertungAusfuehren(const std::vector<std::string>& argumente, std::ostream& aus,
                                        std::ostream& fehler);
+
+// The language asked for with --sprache anywhere among the arguments, "de" or "en"; empty when
+// none is asked for in a form the program takes. The program loads it before any text is made,
+// so that even a mistake before the option is said in that language.
+[[nodiscard]] std::string SpracheAngegeben(const std::vector<std::string>& argumente);
 
 } // namespace quirlan
