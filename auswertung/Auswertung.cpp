@@ -81,7 +81,8 @@ std::optional<std::string_view> Wert(const std::vector<std::string>& argumente, 
     return wert;
 }
 
-bool Sprache(std::optional<std::string_view> wert) {
+// The languages the program has.
+bool IstSprache(std::optional<std::string_view> wert) {
     return wert == "de" || wert == "en";
 }
 
@@ -112,7 +113,7 @@ std::optional<Auftrag> AuftragLesen(const std::vector<std::string>& argumente,
                 fehler = Uebersetzt("Auswertung", "Bei --sprache fehlt de oder en.");
                 return std::nullopt;
             }
-            if (!Sprache(wert)) {
+            if (!IstSprache(wert)) {
                 fehler = Einsetzen(
                     Uebersetzt("Auswertung", "--sprache nimmt de oder en, nicht „%1“."), {*wert});
                 return std::nullopt;
@@ -223,7 +224,7 @@ std::string SpracheAngegeben(const std::vector<std::string>& argumente) {
         if (option != "--sprache") {
             continue;
         }
-        if (const auto gewaehlt = Wert(argumente, i, wert); Sprache(gewaehlt)) {
+        if (const auto gewaehlt = Wert(argumente, i, wert); IstSprache(gewaehlt)) {
             sprache = *gewaehlt;
         }
     }
