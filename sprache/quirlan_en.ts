@@ -486,6 +486,120 @@ Exit code: 0 done, 1 nothing to evaluate, 2 wrong arguments,
     </message>
 </context>
 <context>
+    <name>Baum</name>
+    <message>
+        <source>Variable %1</source>
+        <translation>Variable %1</translation>
+    </message>
+    <message>
+        <source>Zahl %1</source>
+        <translation>Number %1</translation>
+    </message>
+</context>
+<context>
+    <name>Bauplan</name>
+    <message>
+        <source>baubar</source>
+        <translation>buildable</translation>
+    </message>
+    <message>
+        <source>leerer Term</source>
+        <translation>empty term</translation>
+    </message>
+    <message>
+        <source>Leerzeichen am Anfang</source>
+        <translation>space at the beginning</translation>
+    </message>
+    <message>
+        <source>Leerzeichen am Ende</source>
+        <translation>space at the end</translation>
+    </message>
+    <message>
+        <source>doppeltes Leerzeichen an Stelle %1</source>
+        <translation>double space at position %1</translation>
+    </message>
+    <message>
+        <source>„%1“ an Stelle %2 ist keine Variable, keine Zahl, kein Rechenzeichen und keine Klammer (dazwischen steht immer genau ein Leerzeichen)</source>
+        <translation>“%1” at position %2 is not a variable, a number, an operator or a bracket (there is always exactly one space between them)</translation>
+    </message>
+    <message>
+        <source>Klammer ohne Gegenstück an Stelle %1</source>
+        <translation>bracket without its partner at position %1</translation>
+    </message>
+    <message>
+        <source>so schreibt keine Aktion diesen Term; gebaut heißt er „%1“</source>
+        <translation>no action writes the term like this; built, it reads “%1”</translation>
+    </message>
+    <message>
+        <source>so schreibt keine Aktion diesen Term</source>
+        <translation>no action writes the term like this</translation>
+    </message>
+    <message>
+        <source>braucht mehr als die drei Plätze Term, Speicher 1 und Speicher 2</source>
+        <translation>needs more than the three places Term, Memory 1 and Memory 2</translation>
+    </message>
+    <message>
+        <source>zu lang: mehr als %1 Zeichen</source>
+        <translation>too long: more than %1 characters</translation>
+    </message>
+    <message>
+        <source>zu lang: mehr als %1 Rechenschritte</source>
+        <translation>too long: more than %1 operations</translation>
+    </message>
+    <message>
+        <source>Gegenzahl</source>
+        <translation>Negative</translation>
+    </message>
+    <message>
+        <source>Variable eintippen: %1</source>
+        <translation>Type variable: %1</translation>
+    </message>
+    <message>
+        <source>Variable übernehmen</source>
+        <translation>Take variable</translation>
+    </message>
+    <message>
+        <source>positive Zahl eintippen: %1</source>
+        <translation>Type positive number: %1</translation>
+    </message>
+    <message>
+        <source>Zahl übernehmen</source>
+        <translation>Take number</translation>
+    </message>
+    <message>
+        <source>Summe</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>Differenz</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>Produkt</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Quotient</source>
+        <translation>Quotient</translation>
+    </message>
+    <message>
+        <source>Potenz</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Term &lt;-&gt; Speicher 1</source>
+        <translation>Term &lt;-&gt; Memory 1</translation>
+    </message>
+    <message>
+        <source>Speicher 1 &lt;-&gt; Speicher 2</source>
+        <translation>Memory 1 &lt;-&gt; Memory 2</translation>
+    </message>
+    <message>
+        <source>Term &lt;-&gt; Speicher 2</source>
+        <translation>Term &lt;-&gt; Memory 2</translation>
+    </message>
+</context>
+<context>
     <name>Befehlszeile</name>
     <message>
         <source>die Datei</source>
@@ -860,6 +974,120 @@ Exit code: 0 done, 1 nothing to evaluate, 2 wrong arguments,
     <message>
         <source>Dabei fällt dein Teil %1 (%2) vom Stapel: Kürzer geht es nur, wenn du ihn später neu baust.</source>
         <translation>This pushes your part %1 (%2) off the stack: the only shorter way is to build it again later.</translation>
+    </message>
+</context>
+<context>
+    <name>Unterschied</name>
+    <message>
+        <source>eine Summe %1</source>
+        <translation>a sum %1</translation>
+    </message>
+    <message>
+        <source>In der Summe</source>
+        <translation>In the sum</translation>
+    </message>
+    <message>
+        <source>eine Differenz %1</source>
+        <translation>a difference %1</translation>
+    </message>
+    <message>
+        <source>In der Differenz</source>
+        <translation>In the difference</translation>
+    </message>
+    <message>
+        <source>ein Produkt %1</source>
+        <translation>a product %1</translation>
+    </message>
+    <message>
+        <source>Im Produkt</source>
+        <translation>In the product</translation>
+    </message>
+    <message>
+        <source>ein Quotient %1</source>
+        <translation>a quotient %1</translation>
+    </message>
+    <message>
+        <source>Im Quotienten</source>
+        <translation>In the quotient</translation>
+    </message>
+    <message>
+        <source>eine Potenz %1</source>
+        <translation>a power %1</translation>
+    </message>
+    <message>
+        <source>In der Potenz</source>
+        <translation>In the power</translation>
+    </message>
+    <message>
+        <source>%1 stehen die beiden Teile vertauscht: %2 hat zwar denselben Wert wie %3, ist aber nicht derselbe Term.</source>
+        <translation>%1, the two parts are swapped: %2 has the same value as %3, but it is not the same term.</translation>
+    </message>
+    <message>
+        <source>%1 stehen die beiden Teile vertauscht: %2 hat einen anderen Wert als %3.</source>
+        <translation>%1, the two parts are swapped: %2 has a different value from %3.</translation>
+    </message>
+    <message>
+        <source>Es wird anders zusammengefasst: In der Aufgabe wird zuerst %1 gebildet, in deinem Term zuerst %2.</source>
+        <translation>The parts are grouped differently: the task builds %1 first, your term builds %2 first.</translation>
+    </message>
+    <message>
+        <source>Die Gegenzahl gehört zu einem anderen Teil: In der Aufgabe zu %1, in deinem Term zu %2.</source>
+        <translation>The negative belongs to another part: in the task to %1, in your term to %2.</translation>
+    </message>
+    <message>
+        <source>In der Aufgabe steht die Gegenzahl %1, in deinem Term nur %2.</source>
+        <translation>The task has the negative %1, your term only %2.</translation>
+    </message>
+    <message>
+        <source>In deinem Term steht die Gegenzahl %1, in der Aufgabe nur %2.</source>
+        <translation>Your term has the negative %1, the task only %2.</translation>
+    </message>
+    <message>
+        <source>An dieser Stelle steht in der Aufgabe %1, in deinem Term %2.</source>
+        <translation>At this point, the task has %1 and your term has %2.</translation>
+    </message>
+    <message>
+        <source>In der Aufgabe steht %1, in deinem Term %2.</source>
+        <translation>The task has %1, your term has %2.</translation>
+    </message>
+    <message>
+        <source>die Gegenzahl davon</source>
+        <translation>its negative</translation>
+    </message>
+    <message>
+        <source>%1 davor</source>
+        <translation>%1 before it</translation>
+    </message>
+    <message>
+        <source>%1 dahinter</source>
+        <translation>%1 after it</translation>
+    </message>
+    <message>
+        <source>%1 davor und %2 dahinter</source>
+        <translation>%1 before it and %2 after it</translation>
+    </message>
+    <message>
+        <source>Im Term (Arbeitsfeld) steht noch nichts. Gebaut werden soll %1.</source>
+        <translation>There is nothing in the term (working field) yet. The task is to build %1.</translation>
+    </message>
+    <message>
+        <source>Dein Term %1 ist erst ein Teil der Aufgabe. Es fehlt noch %2.</source>
+        <translation>Your term %1 is only a part of the task. Still missing: %2.</translation>
+    </message>
+    <message>
+        <source>Dein Term %1 ist nicht die Aufgabe.</source>
+        <translation>Your term %1 is not the task.</translation>
+    </message>
+    <message>
+        <source>In deinem Term steckt die Aufgabe %1, aber er hat noch mehr: %2.</source>
+        <translation>Your term contains the task %1, but it has more: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Zitat</name>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
     </message>
 </context>
 <context>
