@@ -23,15 +23,17 @@ class TastenRegel;
 namespace quirlan {
 class Baumbereich;
 class Hilfen;
+class Kontrastschalter;
 class Lektion;
 } // namespace quirlan
 
 // The game's single window. It owns the term stack and the game state for the whole run.
 class TQuirlanF : public QWidget {
     Q_OBJECT
-    friend class quirlan::Hilfen;      // the helps beside the game read and show its state
-    friend class quirlan::Baumbereich; // so does the tree view
-    friend class quirlan::Lektion;     // and the record, the progress and the summary
+    friend class quirlan::Hilfen;           // the helps beside the game read and show its state
+    friend class quirlan::Baumbereich;      // so does the tree view
+    friend class quirlan::Lektion;          // and the record, the progress and the summary
+    friend class quirlan::Kontrastschalter; // high contrast recolours them
 
 public:
     // Tests pass a source with fixed draws; the game draws from the clock.
@@ -55,6 +57,8 @@ public:
     // Generated tasks start at this level (1 to 5) with the points it needs. Before the window
     // is first shown.
     void LevelVorgeben(int level);
+    // Starts in high contrast, whatever the setting says.
+    void KontrastVorgeben();
     // The fixed-size area that carries every control; it scrolls inside the window.
     [[nodiscard]] QWidget* Leinwand() const { return leinwand_; }
 
