@@ -8,7 +8,6 @@
 #include "ui/Textpaare.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 

@@ -11,8 +11,6 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include <array>
-
 namespace quirlan {
 namespace {
 

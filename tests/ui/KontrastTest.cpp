@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <map>
 #include <set>
 
 using namespace ziehung;
@@ -48,12 +49,14 @@ std::set<QString> AllesLesbar(const Spielfenster& s) {
     std::set<QString> gesehen;
     for (const quirlan::Textpaar& p : quirlan::Textpaare(s.fenster.Leinwand())) {
         const double verhaeltnis = Kontrastverhaeltnis(p.schrift, p.grund);
-        if (verhaeltnis < MindestKontrast) {
-            qWarning("%s, group %d: #%06x on #%06x is %.2f:1", qPrintable(p.wo), p.gruppe,
-                     p.schrift & 0xFFFFFFU, p.grund & 0xFFFFFFU, verhaeltnis);
-        }
+        const QString was = QStringLiteral("%1 (group %2): #%3 on #%4, %5:1")
+                                .arg(p.wo)
+                                .arg(p.gruppe)
+                                .arg(p.schrift & 0xFFFFFFU, 6, 16, QLatin1Char('0'))
+                                .arg(p.grund & 0xFFFFFFU, 6, 16, QLatin1Char('0'))
+                                .arg(verhaeltnis, 0, 'f', 2);
         [&] {
-            QVERIFY(verhaeltnis >= MindestKontrast);
+            QVERIFY2(verhaeltnis >= MindestKontrast, qPrintable(was));
         }();
         if (p.gezeigt) {
             gesehen.insert(p.gruppe == QPalette::Disabled ? p.wo + QStringLiteral(" gesperrt")
