@@ -30,10 +30,11 @@ class Lektion;
 // The game's single window. It owns the term stack and the game state for the whole run.
 class TQuirlanF : public QWidget {
     Q_OBJECT
-    friend class quirlan::Hilfen;           // the helps beside the game read and show its state
-    friend class quirlan::Baumbereich;      // so does the tree view
-    friend class quirlan::Lektion;          // and the record, the progress and the summary
-    friend class quirlan::Kontrastschalter; // high contrast recolours them
+    friend class quirlan::Hilfen;      // the helps beside the game read and show its state
+    friend class quirlan::Baumbereich; // so does the tree view
+    friend class quirlan::Lektion;     // and the record, the progress and the summary
+    // High contrast recolours the controls and adds its key.
+    friend class quirlan::Kontrastschalter;
 
 public:
     // Tests pass a source with fixed draws; the game draws from the clock.
