@@ -97,6 +97,9 @@ int main(int argc, char* argv[]) {
     if (befehl.level) {
         QuirlanF.LevelVorgeben(*befehl.level);
     }
+    if (befehl.kontrast) {
+        QuirlanF.KontrastVorgeben();
+    }
     QuirlanF.show();
     return app.exec();
 }

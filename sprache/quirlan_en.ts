@@ -1228,6 +1228,13 @@ Exit code: 0 done, 1 nothing to evaluate, 2 wrong arguments,
     </message>
 </context>
 <context>
+    <name>quirlan::Kontrastschalter</name>
+    <message>
+        <source>Hoher Kontrast (K)</source>
+        <translation>High contrast (K)</translation>
+    </message>
+</context>
+<context>
     <name>quirlan::NamenDialog</name>
     <message>
         <source>Wie heißt du? Dein Vorname oder Spitzname:</source>

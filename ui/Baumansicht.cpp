@@ -29,6 +29,11 @@ Baumansicht::~Baumansicht() {
     ZugangVerwerfen();
 }
 
+void Baumansicht::FarbenSetzen(const Farben& farben) {
+    farben_ = farben;
+    update();
+}
+
 void Baumansicht::Zeigen(std::string_view aufgabe, std::string_view term,
                          std::string_view speicher1, std::string_view speicher2) {
     const std::array<Baum, Felder> neu = {BaumAus(aufgabe, {term, speicher1, speicher2}),
@@ -97,16 +102,16 @@ QRectF Baumansicht::KnotenRechteck(Feld feld, int knoten) const {
 
 void Baumansicht::paintEvent(QPaintEvent* /*event*/) {
     QPainter p(this);
-    p.fillRect(rect(), QColor(clNavy));
+    p.fillRect(rect(), QColor(farben_.grund));
     p.setRenderHint(QPainter::Antialiasing);
     for (int f = 0; f < Felder; ++f) {
         const auto feld = static_cast<Feld>(f);
         const QRect bereich = Bereich(feld);
-        p.setPen(QColor(clYellow));
+        p.setPen(QColor(farben_.titel));
         p.setFont(font());
         p.drawText(bereich.adjusted(Rand, 2, -Rand, 0), Qt::AlignLeft | Qt::AlignTop, Titel(feld));
         const Baum& baum = baeume_[feld];
-        p.setPen(QPen(QColor(clWhite), 1));
+        p.setPen(QPen(QColor(farben_.kante), 1));
         for (std::size_t i = 0; i < baum.knoten.size(); ++i) {
             const QRectF oben = KnotenRechteck(feld, static_cast<int>(i));
             for (const int kind : baum.knoten[i].kinder) {
@@ -122,10 +127,10 @@ void Baumansicht::paintEvent(QPaintEvent* /*event*/) {
             const Baum::Knoten& k = baum.knoten[i];
             const QRectF r = KnotenRechteck(feld, static_cast<int>(i));
             const bool markiert = Markiert(feld, static_cast<int>(i));
-            p.setPen(markiert ? QPen(QColor(clRed), 3) : QPen(QColor(clBlack), 1));
-            p.setBrush(QColor(k.erledigt ? clLime : clWhite));
+            p.setPen(markiert ? QPen(QColor(farben_.marke), 3) : QPen(QColor(farben_.schrift), 1));
+            p.setBrush(QColor(k.erledigt ? farben_.erledigt : farben_.knoten));
             p.drawRoundedRect(r, 4, 4);
-            p.setPen(QColor(clBlack));
+            p.setPen(QColor(farben_.schrift));
             p.drawText(r, Qt::AlignCenter, QString::fromStdString(k.zeichen));
         }
     }

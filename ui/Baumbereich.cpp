@@ -1,33 +1,21 @@
 #include "Baumbereich.h"
 
 #include "Baumansicht.h"
+#include "Einstellungen.h"
 #include "Quirlanu.h"
 #include "TastenRegel.h"
 
 #include "bauplan/Unterschied.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
-
-#include <optional>
 
 namespace quirlan {
 namespace {
 
 const QString Schluessel = QStringLiteral("Baum/zeigen");
-
-// Only the program names itself; tests and tools that build the window leave the pupil's
-// settings alone.
-std::optional<QSettings> Einstellungen() {
-    if (QCoreApplication::organizationName().isEmpty()) {
-        return std::nullopt;
-    }
-    return std::make_optional<QSettings>();
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "Baumbereich.h"
 #include "Bausteine.h"
+#include "Kontrastschalter.h"
 #include "Lektion.h"
 #include "Markierung.h"
 #include "Quirlanu.h"
@@ -361,6 +362,7 @@ void Hilfen::Menue(QWidget* bereich, const QPoint& stelle) {
     zeigen->setEnabled(ZeigenMoeglich());
     connect(zeigen, &QAction::triggered, this, &Hilfen::ZeigsMir);
     f_.findChild<Baumbereich*>()->MenueErgaenzen(menue);
+    f_.findChild<Kontrastschalter*>()->MenueErgaenzen(menue);
     QAction* liste = menue.addAction(tr("Aufgabenliste öffnen …"));
     liste->setEnabled(f_.c.DokuP->isHidden() && f_.c.ExitP->isHidden() && !takt_.isActive());
     connect(liste, &QAction::triggered, this, [this] {

@@ -1,7 +1,5 @@
 #include "Markierung.h"
 
-#include "Steuerelemente.h"
-
 #include <QPainter>
 #include <QPen>
 
@@ -32,7 +30,7 @@ void Markierung::Umrahmen(QWidget* steuerelement) {
 void Markierung::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(clYellow), Rand));
+    painter.setPen(QPen(QColor(Rahmenfarbe), Rand));
     painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
 }
 

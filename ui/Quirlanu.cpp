@@ -4,6 +4,7 @@
 #include "Bausteine.h"
 #include "Bilder.h"
 #include "Hilfen.h"
+#include "Kontrastschalter.h"
 #include "Lektion.h"
 #include "Schriftvorlauf.h"
 #include "Zugang.h"
@@ -47,6 +48,7 @@ TQuirlanF::TQuirlanF(std::unique_ptr<Zufallsquelle> zufall, QWidget* parent)
     new Hilfen(*this);
     new Baumbereich(*this);
     lektion_ = std::make_unique<Lektion>(*this);
+    new Kontrastschalter(*this);
 
     // The window itself holds the keyboard focus at start, not its first control.
     setFocus();

@@ -23,6 +23,7 @@ class TastenRegel;
 namespace quirlan {
 class Baumbereich;
 class Hilfen;
+class Kontrastschalter;
 class Lektion;
 } // namespace quirlan
 
@@ -32,6 +33,8 @@ class TQuirlanF : public QWidget {
     friend class quirlan::Hilfen;      // the helps beside the game read and show its state
     friend class quirlan::Baumbereich; // so does the tree view
     friend class quirlan::Lektion;     // and the record, the progress and the summary
+    // High contrast recolours the controls and adds its key.
+    friend class quirlan::Kontrastschalter;
 
 public:
     // Tests pass a source with fixed draws; the game draws from the clock.
@@ -55,6 +58,8 @@ public:
     // Generated tasks start at this level (1 to 5) with the points it needs. Before the window
     // is first shown.
     void LevelVorgeben(int level);
+    // Starts in high contrast, whatever the setting says.
+    void KontrastVorgeben();
     // The fixed-size area that carries every control; it scrolls inside the window.
     [[nodiscard]] QWidget* Leinwand() const { return leinwand_; }
 
