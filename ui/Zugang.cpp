@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHash>
@@ -46,16 +47,16 @@ void PanelrollenEinrichten() {
 
 void ZugangEinrichten(const Steuerelemente& c) {
     const std::pair<QWidget*, const char*> beschreibungen[] = {
-        {c.Mem0L, "Term (Arbeitsfeld)"},
-        {c.Mem1L, "Speicher 1"},
-        {c.Mem2L, "Speicher 2"},
-        {c.AufgabeL, "Aufgabe"},
-        {c.PunkteL, "Punkte"},
-        {c.LevelL, "Level"},
-        {c.SignalL, "Ergebnis des Vergleichs"},
+        {c.Mem0L, QT_TRANSLATE_NOOP("Zugang", "Term (Arbeitsfeld)")},
+        {c.Mem1L, QT_TRANSLATE_NOOP("Zugang", "Speicher 1")},
+        {c.Mem2L, QT_TRANSLATE_NOOP("Zugang", "Speicher 2")},
+        {c.AufgabeL, QT_TRANSLATE_NOOP("Zugang", "Aufgabe")},
+        {c.PunkteL, QT_TRANSLATE_NOOP("Zugang", "Punkte")},
+        {c.LevelL, QT_TRANSLATE_NOOP("Zugang", "Level")},
+        {c.SignalL, QT_TRANSLATE_NOOP("Zugang", "Ergebnis des Vergleichs")},
     };
     for (const auto& [label, beschreibung] : beschreibungen) {
-        label->setAccessibleDescription(QString::fromUtf8(beschreibung));
+        label->setAccessibleDescription(QCoreApplication::translate("Zugang", beschreibung));
     }
     c.cupL->setAccessibleDescription(PokaleInWorten(0));
 
@@ -73,9 +74,10 @@ void Ansagen(QLabel* label, const QString& text) {
 
 QString PokaleInWorten(int anzahl) {
     if (anzahl == 0) {
-        return QStringLiteral("keine Pokale");
+        return QCoreApplication::translate("Zugang", "keine Pokale");
     }
-    return anzahl == 1 ? QStringLiteral("1 Pokal") : QStringLiteral("%1 Pokale").arg(anzahl);
+    return anzahl == 1 ? QCoreApplication::translate("Zugang", "1 Pokal")
+                       : QCoreApplication::translate("Zugang", "%1 Pokale").arg(anzahl);
 }
 
 } // namespace quirlan
