@@ -8,7 +8,6 @@
 #include <QAccessible>
 #include <QGroupBox>
 #include <QKeySequence>
-#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
