@@ -2,6 +2,7 @@
 #include "Befehlszeile.h"
 
 #include "Utf8.h"
+#include "texte/Sprachwahl.h"
 #include "texte/Texte.h"
 
 #include <algorithm>
@@ -88,24 +89,6 @@ std::optional<int> Startlevel(std::string_view wert) {
     return std::nullopt;
 }
 
-// The language asked for anywhere on the line, so that a mistake before or after it is said in
-// it; empty when none is asked for in a form the game takes.
-std::string SpracheGefragt(const std::vector<std::string>& argumente) {
-    std::string sprache;
-    for (std::size_t i = 0; i < argumente.size(); ++i) {
-        std::string wert;
-        if (argumente[i].starts_with("--sprache=")) {
-            wert = argumente[i].substr(std::string_view("--sprache=").size());
-        } else if (argumente[i] == "--sprache" && i + 1 < argumente.size()) {
-            wert = argumente[i + 1];
-        }
-        if (wert == "de" || wert == "en") {
-            sprache = wert;
-        }
-    }
-    return sprache;
-}
-
 Befehl Lesen(const std::vector<std::string>& argumente) {
     Befehl befehl;
     bool pruefen = false;
@@ -158,7 +141,7 @@ Befehl Lesen(const std::vector<std::string>& argumente) {
             } else if (option == "--name") {
                 befehl.name = wert;
             } else if (option == "--sprache") {
-                if (wert != "de" && wert != "en") {
+                if (!IstSprache(wert)) {
                     return Falsch(
                         Uebersetzt("Befehlszeile", "--sprache nimmt de oder en, nicht „%1“."),
                         Lesbar(wert));

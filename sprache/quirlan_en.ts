@@ -106,6 +106,256 @@ Examples:
     </message>
 </context>
 <context>
+    <name>Arbeitsblatt</name>
+    <message>
+        <source>Aufruf: quirlan-blatt [Optionen]
+
+Druckt Aufgaben, wie Quirlan sie im Spiel stellt, als Arbeitsblatt auf die
+Standardausgabe; auf Wunsch mit dem kürzesten Bauplan zu jeder Aufgabe, in den
+Namen der Aktionen des Spielfensters.
+
+  -l, --level LISTE   Level der Aufgaben, 1 bis 5: eines (3), mehrere (1,4)
+                      oder ein Bereich (2-5); Vorgabe 1-5
+  -n, --anzahl N      Aufgaben je Level, 1 bis 100; Vorgabe 5
+  -s, --saat ZAHL     Startwert des Zufalls, 0 bis 4294967295: gleicher
+                      Startwert, gleiche Aufgaben. Ohne ihn gilt einer aus der
+                      Uhrzeit; das Blatt nennt ihn.
+  -p, --plan          zu jeder Aufgabe den Bauplan: die wenigsten Tausche,
+                      dann die wenigsten Schritte
+      --html          eine druckbare HTML-Seite statt reinem Text; mit --plan
+                      steht neben jeder Aufgabe ihr Baum
+      --baum-aufgabe  mit --html: statt des Terms sein Baum, zu dem der Term
+                      zu schreiben ist (mit --plan steht der Term dabei)
+      --liste         nur die Aufgaben, eine je Zeile: eine Aufgabenliste, die
+                      das Spiel mit  quirlan --aufgaben DATEI  stellt
+      --sprache de|en
+                      Deutsch oder Englisch; ohne die Option gilt die Sprache
+                      des Systems (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
+  -h, --hilfe         diese Hilfe
+
+Beispiele:
+  quirlan-blatt -l 3 -n 10
+  quirlan-blatt --level 4,5 --plan --html --saat 2024 &gt; blatt.html
+  quirlan-blatt --level 4,5 --saat 2024 --liste &gt; liste.txt
+
+Rückgabewert: 0 fertig, 1 eine Aufgabe ohne Bauplan, 2 falsche Angaben,
+3 die Ausgabe ließ sich nicht schreiben (etwa weil der Datenträger voll ist).
+</source>
+        <translation>Usage: quirlan-blatt [options]
+
+Prints tasks as Quirlan sets them in the game, as a worksheet on standard
+output; if you like, with the shortest building plan for each task, in the
+names of the game window&apos;s actions.
+
+  -l, --level LIST    levels of the tasks, 1 to 5: one (3), several (1,4)
+                      or a range (2-5); default 1-5
+  -n, --anzahl N      tasks per level, 1 to 100; default 5
+  -s, --saat NUMBER   start value of the random numbers, 0 to 4294967295: the
+                      same start value gives the same tasks. Without it, one
+                      from the clock is used; the sheet names it.
+  -p, --plan          the building plan for each task: the fewest swaps,
+                      then the fewest steps
+      --html          a printable HTML page instead of plain text; with
+                      --plan each task has its tree beside it
+      --baum-aufgabe  with --html: instead of the term, its tree, for which
+                      the term is to be written (with --plan the term is
+                      given too)
+      --liste         only the tasks, one per line: a task list that the
+                      game sets with  quirlan --aufgaben FILE
+      --sprache de|en
+                      German or English; without the option the system&apos;s
+                      language counts (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
+  -h, --hilfe         this help
+
+Examples:
+  quirlan-blatt -l 3 -n 10
+  quirlan-blatt --level 4,5 --plan --html --saat 2024 &gt; sheet.html
+  quirlan-blatt --level 4,5 --saat 2024 --liste &gt; list.txt
+
+Exit code: 0 done, 1 a task without a building plan, 2 wrong arguments,
+3 the output could not be written (for example because the disk is full).
+</translation>
+    </message>
+    <message>
+        <source>Bei %1 fehlt der Wert.</source>
+        <translation>%1 is missing its value.</translation>
+    </message>
+    <message>
+        <source>Die Option %1 nimmt keinen Wert.</source>
+        <translation>The option %1 takes no value.</translation>
+    </message>
+    <message>
+        <source>Ungültige Level-Angabe &quot;%1&quot;: erlaubt sind Level 1 bis 5, z. B. 3, 1,4 oder 2-5.</source>
+        <translation>Invalid levels &quot;%1&quot;: levels 1 to 5 are allowed, e.g. 3, 1,4 or 2-5.</translation>
+    </message>
+    <message>
+        <source>Ungültige Anzahl &quot;%1&quot;: erlaubt sind 1 bis 100 Aufgaben je Level.</source>
+        <translation>Invalid number &quot;%1&quot;: 1 to 100 tasks per level are allowed.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Startwert &quot;%1&quot;: erlaubt ist eine ganze Zahl von 0 bis 4294967295.</source>
+        <translation>Invalid start value &quot;%1&quot;: a whole number from 0 to 4294967295 is allowed.</translation>
+    </message>
+    <message>
+        <source>--sprache nimmt de oder en, nicht &quot;%1&quot;.</source>
+        <translation>--sprache takes de or en, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option %1.</source>
+        <translation>Unknown option %1.</translation>
+    </message>
+    <message>
+        <source>Unerwartetes Argument &quot;%1&quot;.</source>
+        <translation>Unexpected argument &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--liste druckt nur die Aufgaben, ohne --plan und --html.</source>
+        <translation>--liste prints only the tasks, without --plan and --html.</translation>
+    </message>
+    <message>
+        <source>--baum-aufgabe zeichnet Bäume und geht nur mit --html.</source>
+        <translation>--baum-aufgabe draws trees and only works with --html.</translation>
+    </message>
+    <message>
+        <source>%1 Schritt</source>
+        <translation>%1 step</translation>
+    </message>
+    <message>
+        <source>%1 Schritte</source>
+        <translation>%1 steps</translation>
+    </message>
+    <message>
+        <source>ohne Tausch</source>
+        <translation>no swap</translation>
+    </message>
+    <message>
+        <source>%1 Tausch</source>
+        <translation>%1 swap</translation>
+    </message>
+    <message>
+        <source>%1 Tausche</source>
+        <translation>%1 swaps</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>kein Bauplan gefunden</source>
+        <translation>no building plan found</translation>
+    </message>
+    <message>
+        <source>Bauplan: %1</source>
+        <translation>Building plan: %1</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>Quirlan-Arbeitsblatt (Startwert %1)</source>
+        <translation>Quirlan worksheet (start value %1)</translation>
+    </message>
+    <message>
+        <source>Quirlan-Arbeitsblatt</source>
+        <translation>Quirlan worksheet</translation>
+    </message>
+    <message>
+        <source>&lt;html lang=&quot;de&quot;&gt;</source>
+        <translation>&lt;html lang=&quot;en&quot;&gt;</translation>
+    </message>
+    <message>
+        <source>Startwert %1</source>
+        <translation>Start value %1</translation>
+    </message>
+    <message>
+        <source>Schreibe den Term zu diesem Baum:</source>
+        <translation>Write the term for this tree:</translation>
+    </message>
+    <message>
+        <source>Lösung:</source>
+        <translation>Solution:</translation>
+    </message>
+    <message>
+        <source>Die Ausgabe ließ sich nicht schreiben (ist der Datenträger voll?).</source>
+        <translation>The output could not be written (is the disk full?).</translation>
+    </message>
+    <message>
+        <source>Hilfe: quirlan-blatt --hilfe</source>
+        <translation>Help: quirlan-blatt --hilfe</translation>
+    </message>
+    <message>
+        <source>kein Bauplan für &quot;%1&quot;.</source>
+        <translation>no building plan for &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>Aufgabenliste</name>
+    <message>
+        <source>Die Datei ist keine Textdatei: Zeile %1 enthält Nullbytes.</source>
+        <translation>The file is not a text file: line %1 contains null bytes.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine Textdatei: Zeile %1 enthält Steuerzeichen.</source>
+        <translation>The file is not a text file: line %1 contains control characters.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist nicht in UTF-8 geschrieben (zuerst in Zeile %1); bitte im Editor als UTF-8 speichern.</source>
+        <translation>The file is not written in UTF-8 (first in line %1); please save it as UTF-8 in your editor.</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>„%1 …“</source>
+        <translation>“%1 …”</translation>
+    </message>
+    <message>
+        <source>Die Datei ist größer als %1 MiB; so lang darf eine Aufgabenliste nicht sein.</source>
+        <translation>The file is larger than %1 MiB; a task list must not be that long.</translation>
+    </message>
+    <message>
+        <source>Zeile %1, %2: %3</source>
+        <translation>Line %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>Die Liste enthält keine Aufgabe, nur leere Zeilen und Kommentare.</source>
+        <translation>The list contains no task, only empty lines and comments.</translation>
+    </message>
+</context>
+<context>
+    <name>Aufgabenzeile</name>
+    <message>
+        <source>die Zahl „%1“ sieht nach einem Tippfehler aus (das Spiel nimmt sie so, wie sie dasteht; eine Zahl hat sonst höchstens ein Komma, und danach Ziffern)</source>
+        <translation>the number “%1” looks like a typo (the game takes it just as it stands; otherwise a number has at most one decimal point or comma, followed by digits)</translation>
+    </message>
+    <message>
+        <source>passt nicht in die Zeile der Aufgabe, auch in kleinster Schrift nicht: Aufgaben wie diese dürfen etwa %1 Zeichen lang sein, diese hat %2</source>
+        <translation>does not fit into the task&apos;s line, not even in the smallest font: tasks like this one may be about %1 characters long, this one has %2</translation>
+    </message>
+    <message>
+        <source>ein Kommentar beginnt mit # ganz am Anfang der Zeile, hier stehen Leerzeichen davor</source>
+        <translation>a comment begins with # at the very start of the line, here there are spaces before it</translation>
+    </message>
+    <message>
+        <source>zu lang: mehr als %1 Zeichen</source>
+        <translation>too long: more than %1 characters</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>%1; Vorschlag: %2</source>
+        <translation>%1; suggestion: %2</translation>
+    </message>
+</context>
+<context>
     <name>Befehlszeile</name>
     <message>
         <source>die Datei</source>
@@ -243,9 +493,9 @@ At the bottom left you find the buttons for typing variables and numbers. Above 
 The one special thing: for a sum a+b you first enter both parts of the sum, and only then the operation. This is how a+b is built:
 
 - Type a variable: a
-- Take variable                 -&gt; a
+- Take over variable            -&gt; a
 - Type a variable: b 
-- Take variable                 -&gt; a, b
+- Take over variable            -&gt; a, b
 - Sum                           -&gt; a+b
 
 Taking it over also happens by itself when you press the Enter key. Then you click &quot;Compare terms&quot; (this button is still hidden under this text for now) and get points.
@@ -253,13 +503,13 @@ Taking it over also happens by itself when you press the Enter key. Then you cli
 This is how (-3+7)*5 is built (&quot;*&quot; means &quot;times&quot;, &quot;^&quot; stands for powers):
 
 - Type a positive number: 3
-- Take number                   -&gt; 3
+- Take over number              -&gt; 3
 - Negative                      -&gt; -3
 - Type a positive number: 7
-- Take number                   -&gt; -3, 7
+- Take over number              -&gt; -3, 7
 - Sum                           -&gt; -3+7
 - Type a positive number: 5
-- Take number                   -&gt; -3+7, 5
+- Take over number              -&gt; -3+7, 5
 - Product                       -&gt; (-3+7)*5
 
 The brackets are set automatically because the sum was made first.
@@ -267,12 +517,12 @@ The brackets are set automatically because the sum was made first.
 This is how -3+7*5 is built (multiplication and division come before addition and subtraction). The entries stay in the order in which they stand in the term:
 
 - Type a positive number: 3
-- Take number                   -&gt; 3
+- Take over number              -&gt; 3
 - Negative                      -&gt; -3
 - Type a positive number: 7
-- Take number                   -&gt; -3, 7
+- Take over number              -&gt; -3, 7
 - Type a positive number: 5
-- Take number                   -&gt; -3, 7, 5
+- Take over number              -&gt; -3, 7, 5
 - Product                       -&gt; -3, 7*5
 - Sum                           -&gt; -3+7*5
 
@@ -311,6 +561,96 @@ Tips: If you are stuck, press H or right-click the terms or the task and choose 
     <message>
         <source>Hinweis</source>
         <translation>Note</translation>
+    </message>
+</context>
+<context>
+    <name>Lektion</name>
+    <message>
+        <source>Das war die letzte Aufgabe der Liste.</source>
+        <translation>That was the last task on the list.</translation>
+    </message>
+    <message>
+        <source>Ohne Namen wird nichts aufgezeichnet.</source>
+        <translation>Without a name, nothing is recorded.</translation>
+    </message>
+    <message>
+        <source>Es wird nichts aufgezeichnet.</source>
+        <translation>Nothing is recorded.</translation>
+    </message>
+    <message>
+        <source>Das Spiel läuft ohne Aufzeichnung.</source>
+        <translation>The game runs without recording.</translation>
+    </message>
+    <message>
+        <source>Ohne Aufzeichnung: %1</source>
+        <translation>Not recording: %1</translation>
+    </message>
+    <message>
+        <source>Quirlan – Aufgabe %1 von %2</source>
+        <translation>Quirlan – Task %1 of %2</translation>
+    </message>
+    <message>
+        <source>Die Ergebnisse werden nicht mehr aufgezeichnet: %1</source>
+        <translation>The results are no longer recorded: %1</translation>
+    </message>
+    <message>
+        <source>Aufgabenliste öffnen</source>
+        <translation>Open task list</translation>
+    </message>
+    <message>
+        <source>Aufgabenlisten (*.txt);;Alle Dateien (*)</source>
+        <extracomment>Keep the patterns in brackets and the &quot;;;&quot; between the two filters.</extracomment>
+        <translation>Task lists (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Diese Liste lässt sich nicht spielen: %1</source>
+        <translation>This list cannot be played: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Listendatei</name>
+    <message>
+        <source>Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket; eine Aufgabenliste muss eine Textdatei sein.</source>
+        <translation>This is not a regular file but a device, a pipe or a socket; a task list must be a text file.</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht lesen.</source>
+        <translation>The file cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Datei gibt es nicht.</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner, keine Datei.</source>
+        <translation>This is a folder, not a file.</translation>
+    </message>
+</context>
+<context>
+    <name>Protokolldatei</name>
+    <message>
+        <source>Den Ergebnisordner „%1“ gibt es nicht (%2).</source>
+        <translation>The results folder “%1” does not exist (%2).</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Ordner.</source>
+        <translation>“%1” is not a folder.</translation>
+    </message>
+    <message>
+        <source>In den Ergebnisordner „%1“ kann nicht geschrieben werden (%2).</source>
+        <translation>The results folder “%1” cannot be written to (%2).</translation>
+    </message>
+    <message>
+        <source>Die Ergebnisdatei „%1“ kann nicht angelegt werden (%2).</source>
+        <translation>The results file “%1” cannot be created (%2).</translation>
+    </message>
+    <message>
+        <source>Die Ergebnisdatei ist nicht offen.</source>
+        <translation>The results file is not open.</translation>
+    </message>
+    <message>
+        <source>In die Ergebnisdatei „%1“ kann nicht mehr geschrieben werden (%2).</source>
+        <translation>The results file “%1” can no longer be written to (%2).</translation>
     </message>
 </context>
 <context>
@@ -395,11 +735,11 @@ Tips: If you are stuck, press H or right-click the terms or the task and choose 
     </message>
     <message>
         <source>Variable übernehmen</source>
-        <translation>Take variable</translation>
+        <translation>Take over variable</translation>
     </message>
     <message>
         <source>Zahl übernehmen</source>
-        <translation>Take number</translation>
+        <translation>Take over number</translation>
     </message>
     <message>
         <source>&amp;Summe</source>
@@ -455,6 +795,77 @@ Tips: If you are stuck, press H or right-click the terms or the task and choose 
     </message>
 </context>
 <context>
+    <name>TippText</name>
+    <message>
+        <source>Die letzte Aktion hat %1 und %2 zu einer Summe verbunden; für die Aufgabe werden sie getrennt gebraucht.</source>
+        <translation>The last action joined %1 and %2 into a sum; the task needs them separately.</translation>
+    </message>
+    <message>
+        <source>Die letzte Aktion hat %1 und %2 zu einer Differenz verbunden; für die Aufgabe werden sie getrennt gebraucht.</source>
+        <translation>The last action joined %1 and %2 into a difference; the task needs them separately.</translation>
+    </message>
+    <message>
+        <source>Die letzte Aktion hat %1 und %2 zu einem Produkt verbunden; für die Aufgabe werden sie getrennt gebraucht.</source>
+        <translation>The last action joined %1 and %2 into a product; the task needs them separately.</translation>
+    </message>
+    <message>
+        <source>Die letzte Aktion hat %1 und %2 zu einem Quotienten verbunden; für die Aufgabe werden sie getrennt gebraucht.</source>
+        <translation>The last action joined %1 and %2 into a quotient; the task needs them separately.</translation>
+    </message>
+    <message>
+        <source>Die letzte Aktion hat %1 und %2 zu einer Potenz verbunden; für die Aufgabe werden sie getrennt gebraucht.</source>
+        <translation>The last action joined %1 and %2 into a power; the task needs them separately.</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Term</translation>
+    </message>
+    <message>
+        <source>Speicher 1</source>
+        <translation>Memory 1</translation>
+    </message>
+    <message>
+        <source>Speicher 2</source>
+        <translation>Memory 2</translation>
+    </message>
+    <message>
+        <source>Term und Speicher 1</source>
+        <translation>Term and Memory 1</translation>
+    </message>
+    <message>
+        <source>Speicher 1 und Speicher 2</source>
+        <translation>Memory 1 and Memory 2</translation>
+    </message>
+    <message>
+        <source>Term und Speicher 2</source>
+        <translation>Term and Memory 2</translation>
+    </message>
+    <message>
+        <source>Die letzte Aktion hat die Gegenzahl von %1 gebildet; für die Aufgabe wird %1 so gebraucht, wie es war.</source>
+        <translation>The last action made the negative of %1; the task needs %1 as it was.</translation>
+    </message>
+    <message>
+        <source>Die letzte Aktion hat %1 getauscht; so wie vorher liegen die Terme besser für die Aufgabe.</source>
+        <translation>The last action swapped %1; the terms were in a better place for the task before.</translation>
+    </message>
+    <message>
+        <source>Die letzte Aktion hat %1 übernommen und dabei %2 vom Stapel geschoben; für die Aufgabe wird es noch gebraucht.</source>
+        <translation>The last action took over %1 and pushed %2 off the stack; the task still needs it.</translation>
+    </message>
+    <message>
+        <source>Die letzte Aktion hat %1 übernommen; es liegt jetzt auf Termen, die für die Aufgabe gebraucht werden.</source>
+        <translation>The last action took over %1; it now lies on top of terms that the task needs.</translation>
+    </message>
+    <message>
+        <source>Die letzte Aktion hat die Terme gelöscht; für die Aufgabe werden sie gebraucht.</source>
+        <translation>The last action cleared the terms; the task needs them.</translation>
+    </message>
+    <message>
+        <source>Dabei fällt dein Teil %1 (%2) vom Stapel: Kürzer geht es nur, wenn du ihn später neu baust.</source>
+        <translation>This pushes your part %1 (%2) off the stack: the only shorter way is to build it again later.</translation>
+    </message>
+</context>
+<context>
     <name>Zugang</name>
     <message>
         <source>Term (Arbeitsfeld)</source>
@@ -495,6 +906,213 @@ Tips: If you are stuck, press H or right-click the terms or the task and choose 
     <message>
         <source>%1 Pokale</source>
         <translation>%1 cups</translation>
+    </message>
+</context>
+<context>
+    <name>quirlan::Baumansicht</name>
+    <message>
+        <source>Baum</source>
+        <translation>Tree</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Term (Arbeitsfeld)</source>
+        <translation>Term (working field)</translation>
+    </message>
+    <message>
+        <source>Speicher 1</source>
+        <translation>Memory 1</translation>
+    </message>
+    <message>
+        <source>Speicher 2</source>
+        <translation>Memory 2</translation>
+    </message>
+    <message>
+        <source>, erledigt</source>
+        <translation>, done</translation>
+    </message>
+    <message>
+        <source>, hier ist der Unterschied</source>
+        <translation>, here is the difference</translation>
+    </message>
+</context>
+<context>
+    <name>quirlan::Baumbereich</name>
+    <message>
+        <source>Baum verbergen (B)</source>
+        <translation>Hide tree (B)</translation>
+    </message>
+    <message>
+        <source>Baum zeigen (B)</source>
+        <translation>Show tree (B)</translation>
+    </message>
+</context>
+<context>
+    <name>quirlan::Hilfen</name>
+    <message>
+        <source>%1 Schritt</source>
+        <translation>%1 step</translation>
+    </message>
+    <message>
+        <source>%1 Schritte</source>
+        <translation>%1 steps</translation>
+    </message>
+    <message>
+        <source>%1, ohne Tausch</source>
+        <translation>%1, no swaps</translation>
+    </message>
+    <message>
+        <source>%1, davon %2</source>
+        <translation>%1, including %2</translation>
+    </message>
+    <message>
+        <source>%1 Tausch</source>
+        <translation>%1 swap</translation>
+    </message>
+    <message>
+        <source>%1 Tausche</source>
+        <translation>%1 swaps</translation>
+    </message>
+    <message>
+        <source>, dann </source>
+        <translation>, then </translation>
+    </message>
+    <message>
+        <source>Tipp: Letzte Aktion widerrufen.</source>
+        <translation>Tip: Undo the last action.</translation>
+    </message>
+    <message>
+        <source>Tipp: Dein Term ist fertig. Terme vergleichen!</source>
+        <translation>Tip: Your term is finished. Compare the terms!</translation>
+    </message>
+    <message>
+        <source>Tipp: %1.</source>
+        <translation>Tip: %1.</translation>
+    </message>
+    <message>
+        <source>Bis zur Aufgabe noch %1.</source>
+        <translation>Still to go to the task: %1.</translation>
+    </message>
+    <message>
+        <source>Tipp: %1 mit Enter übernehmen.</source>
+        <translation>Tip: Take over %1 with Enter.</translation>
+    </message>
+    <message>
+        <source>Tipp: %1 eintippen und übernehmen.</source>
+        <translation>Tip: Type in %1 and take it over.</translation>
+    </message>
+    <message>
+        <source>Zeig&apos;s mir: So wird die Aufgabe gebaut.</source>
+        <translation>Show me: This is how the task is built.</translation>
+    </message>
+    <message>
+        <source>So geht es: %1.</source>
+        <translation>Here is how: %1.</translation>
+    </message>
+    <message>
+        <source>Es geht auch mit %1 Tausch weniger.</source>
+        <translation>It also works with %1 fewer swap.</translation>
+    </message>
+    <message>
+        <source>Es geht auch mit %1 Tauschen weniger.</source>
+        <translation>It also works with %1 fewer swaps.</translation>
+    </message>
+    <message>
+        <source>Es geht auch mit %1 Schritt weniger.</source>
+        <translation>It also works with %1 fewer step.</translation>
+    </message>
+    <message>
+        <source>Es geht auch mit %1 Schritten weniger.</source>
+        <translation>It also works with %1 fewer steps.</translation>
+    </message>
+    <message>
+        <source>Kürzer geht es nicht – prima!</source>
+        <translation>It can&apos;t be done any shorter. Great!</translation>
+    </message>
+    <message>
+        <source>Tipp: der nächste Schritt (H)</source>
+        <translation>Tip: the next step (H)</translation>
+    </message>
+    <message>
+        <source>Zeig&apos;s mir (M)</source>
+        <translation>Show me (M)</translation>
+    </message>
+    <message>
+        <source>Aufgabenliste öffnen …</source>
+        <translation>Open task list…</translation>
+    </message>
+</context>
+<context>
+    <name>quirlan::NamenDialog</name>
+    <message>
+        <source>Wie heißt du? Dein Vorname oder Spitzname:</source>
+        <translation>What&apos;s your name? Your first name or nickname:</translation>
+    </message>
+</context>
+<context>
+    <name>quirlan::Zusammenfassung</name>
+    <message>
+        <source>offen</source>
+        <translation>not checked</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Deine Aufgaben</source>
+        <translation>Your tasks</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>richtig?</source>
+        <translation>correct?</translation>
+    </message>
+    <message>
+        <source>Tipps</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>zusammen</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Punkte jetzt: %1</source>
+        <translation>Points now: %1</translation>
+    </message>
+    <message>
+        <source>Drucken …</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zusammenfassung drucken</source>
+        <translation>Print summary</translation>
     </message>
 </context>
 </TS>

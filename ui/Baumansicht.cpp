@@ -20,7 +20,7 @@ constexpr double GroessterFaktor[Baumansicht::Felder] = {1.0, 1.0, 0.7, 0.7};
 Baumansicht::Baumansicht(QWidget* parent) : QWidget(parent) {
     BaumzugangEinrichten();
     setObjectName(QStringLiteral("BaumAnsicht"));
-    setAccessibleName(QStringLiteral("Baum"));
+    setAccessibleName(tr("Baum"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(Groesse);
 }
@@ -52,9 +52,10 @@ void Baumansicht::Markieren(Stelle inAufgabe, Stelle imTerm) {
 }
 
 QString Baumansicht::Titel(Feld feld) {
-    static const char* const titel[Felder] = {"Aufgabe", "Term (Arbeitsfeld)", "Speicher 1",
-                                              "Speicher 2"};
-    return QString::fromUtf8(titel[feld]);
+    static const char* const titel[Felder] = {QT_TR_NOOP("Aufgabe"),
+                                              QT_TR_NOOP("Term (Arbeitsfeld)"),
+                                              QT_TR_NOOP("Speicher 1"), QT_TR_NOOP("Speicher 2")};
+    return tr(titel[feld]);
 }
 
 // Task and working term above, the stores below.

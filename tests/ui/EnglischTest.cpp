@@ -25,11 +25,10 @@ const QRegularExpression Deutsch(
         "hinweis|ergebnis|tipp|baum|zeig|arbeitsfeld|puh|geschafft)\\b"),
     QRegularExpression::CaseInsensitiveOption);
 
-// Shown by the helps beside the game (explanations, tips, the trees, the records), which are put
-// into English apart from the window's own controls; looked at here once they are.
+// The notes beside the game show the explanation of a difference, which the core's texts put into
+// English apart from the window's; looked at here once they are.
 const QStringList AndereTeile{
     QStringLiteral("HinweisL"),
-    QStringLiteral("BaumAnsicht"),
 };
 
 bool AndererTeil(const QWidget* w) {
@@ -150,8 +149,8 @@ void EnglischTest::beschriftungen_data() {
         {"ZahlB", "Type a positive number (&Z)", 'Z'},
         {"VarB", "Type a &variable", 'V'},
         {"AktionsRG", "Action", 0},
-        {"AktionsRB1", "Take variable", 0},
-        {"AktionsRB2", "Take number", 0},
+        {"AktionsRB1", "Take over variable", 0},
+        {"AktionsRB2", "Take over number", 0},
         {"AktionsRB3", "&Sum", 'S'},
         {"AktionsRB4", "&Difference", 'D'},
         {"AktionsRB5", "&Product", 'P'},
