@@ -46,10 +46,13 @@ void PanelrollenEinrichten() {
 }
 
 void ZugangEinrichten(const Steuerelemente& c) {
+    // Each slot is described by the title above it, in whatever language that is shown.
+    for (const auto& [slot, titel] :
+         {std::pair{c.Mem0L, c.Mem0TitelL}, std::pair{c.Mem1L, c.Mem1titelL},
+          std::pair{c.Mem2L, c.Mem2TitelL}}) {
+        slot->setAccessibleDescription(titel->text());
+    }
     const std::pair<QWidget*, const char*> beschreibungen[] = {
-        {c.Mem0L, QT_TRANSLATE_NOOP("Zugang", "Term (Arbeitsfeld)")},
-        {c.Mem1L, QT_TRANSLATE_NOOP("Zugang", "Speicher 1")},
-        {c.Mem2L, QT_TRANSLATE_NOOP("Zugang", "Speicher 2")},
         {c.AufgabeL, QT_TRANSLATE_NOOP("Zugang", "Aufgabe")},
         {c.PunkteL, QT_TRANSLATE_NOOP("Zugang", "Punkte")},
         {c.LevelL, QT_TRANSLATE_NOOP("Zugang", "Level")},
