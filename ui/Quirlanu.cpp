@@ -10,6 +10,7 @@
 #include "Zugang.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QResizeEvent>
 #include <QScrollArea>
 
@@ -19,7 +20,7 @@ TQuirlanF::TQuirlanF(std::unique_ptr<Zufallsquelle> zufall, QWidget* parent)
     : QWidget(parent), rollbereich_(new QScrollArea(this)), leinwand_(new QWidget),
       zufall_(std::move(zufall)) {
     SchriftenAbwarten();
-    setWindowTitle(QStringLiteral("Quirlan"));
+    setWindowTitle(QCoreApplication::translate("Quirlanu", "Quirlan"));
     setWindowIcon(Programmsymbol());
     setFont(Schrift(Familie::System, 13, Stil::Normal));
 
