@@ -552,19 +552,19 @@ Exit code: 0 done, 1 nothing to evaluate, 2 wrong arguments,
     </message>
     <message>
         <source>Variable eintippen: %1</source>
-        <translation>Type variable: %1</translation>
+        <translation>Type a variable: %1</translation>
     </message>
     <message>
         <source>Variable übernehmen</source>
-        <translation>Take variable</translation>
+        <translation>Take over variable</translation>
     </message>
     <message>
         <source>positive Zahl eintippen: %1</source>
-        <translation>Type positive number: %1</translation>
+        <translation>Type a positive number: %1</translation>
     </message>
     <message>
         <source>Zahl übernehmen</source>
-        <translation>Take number</translation>
+        <translation>Take over number</translation>
     </message>
     <message>
         <source>Summe</source>

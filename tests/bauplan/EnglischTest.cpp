@@ -28,8 +28,8 @@ constexpr Eintrag Englisch[] = {
     {"Unterschied", "Dein Term %1 ist erst ein Teil der Aufgabe. Es fehlt noch %2.",
      "Your term %1 is only a part of the task. Still missing: %2."},
     {"Unterschied", "%1 davor und %2 dahinter", "%1 before it and %2 after it"},
-    {"Bauplan", "positive Zahl eintippen: %1", "Type positive number: %1"},
-    {"Bauplan", "Zahl übernehmen", "Take number"},
+    {"Bauplan", "positive Zahl eintippen: %1", "Type a positive number: %1"},
+    {"Bauplan", "Zahl übernehmen", "Take over number"},
     {"Bauplan", "Klammer ohne Gegenstück an Stelle %1",
      "bracket without its partner at position %1"},
 };
@@ -64,7 +64,8 @@ TEST_F(InEnglisch, SaysExplanationsStepsAndFindingsInTheLanguageSet) {
          "value from “a\u00A0-\u2060\u00A0b”."},
         {Unterschied("5 - a * x", "a"), "Your term “a” is only a part of the task. Still missing: "
                                         "“5\u00A0-\u2060” before it and “*\u00A0x” after it."},
-        {Bezeichnung({Aktion::ZahlUebernehmen, "57"}), "Type positive number: 57, Take number"},
+        {Bezeichnung({Aktion::ZahlUebernehmen, "57"}),
+         "Type a positive number: 57, Take over number"},
         {BefundText(Planen("a + ( b"), "a + ( b"), "bracket without its partner at position 5"},
     };
     for (const Fall& f : faelle) {

@@ -25,21 +25,6 @@ const QRegularExpression Deutsch(
         "hinweis|ergebnis|tipp|baum|zeig|arbeitsfeld|puh|geschafft)\\b"),
     QRegularExpression::CaseInsensitiveOption);
 
-// The notes beside the game show the explanation of a difference, which the core's texts put into
-// English apart from the window's; looked at here once they are.
-const QStringList AndereTeile{
-    QStringLiteral("HinweisL"),
-};
-
-bool AndererTeil(const QWidget* w) {
-    for (const QWidget* v = w; v != nullptr; v = v->parentWidget()) {
-        if (AndereTeile.contains(v->objectName())) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // A caption as it is drawn: "&" marks the next letter and "&&" stands for itself.
 QString Sichtbar(const QString& text) {
     QString sichtbar;
@@ -77,9 +62,6 @@ QString Gezeigt(const QWidget* w) {
 void Pruefen(const Spielfenster& s) {
     QCOMPARE(s.fenster.windowTitle(), QStringLiteral("Quirlan"));
     for (QWidget* w : s.fenster.findChildren<QWidget*>()) {
-        if (AndererTeil(w)) {
-            continue;
-        }
         const QString wer = w->objectName().isEmpty()
                                 ? QString::fromLatin1(w->metaObject()->className())
                                 : w->objectName();
@@ -241,9 +223,11 @@ void EnglischTest::eineAufgabe() {
     QCOMPARE(s.Stapel(), (QStringList{"a - b", "", ""}));
     s.Taste(Qt::Key_T, Qt::AltModifier);
     QCOMPARE(s.c.SignalL->text(), QStringLiteral("no!"));
-    // The explanation of the difference comes with it, in whatever language it has so far.
+    // The explanation of the difference comes with it, in English too.
     const auto* hinweis = s.fenster.findChild<QLabel*>(QStringLiteral("HinweisL"));
-    QVERIFY(hinweis != nullptr && hinweis->isVisible() && !hinweis->text().isEmpty());
+    QVERIFY(hinweis != nullptr && hinweis->isVisible());
+    QVERIFY2(hinweis->text().startsWith(QStringLiteral("At this point, the task has a sum")),
+             qPrintable(hinweis->text()));
     Pruefen(s);
     if (QTest::currentTestFailed()) {
         return;
