@@ -21,7 +21,7 @@ inline constexpr int HoechstesStartlevel = 5;
 struct Befehl {
     Auftrag auftrag = Auftrag::Spielen;
     std::string datei{};   // the list given with --aufgaben or alone; empty for generated tasks
-    std::string meldung{}; // for Falsch, in German
+    std::string meldung{}; // for Falsch, in the language loaded when the line is read
     // Qt's own switches with their values, as written and in their order, for QApplication.
     std::vector<std::string> qt{};
     std::string ergebnisse{};   // --ergebnisse: the folder for the pupils' records; empty for none
