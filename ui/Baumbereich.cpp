@@ -1,40 +1,29 @@
 #include "Baumbereich.h"
 
 #include "Baumansicht.h"
+#include "Einstellungen.h"
 #include "Quirlanu.h"
+#include "Skalierung.h"
 #include "TastenRegel.h"
 
 #include "bauplan/Unterschied.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
-
-#include <optional>
 
 namespace quirlan {
 namespace {
 
 const QString Schluessel = QStringLiteral("Baum/zeigen");
 
-// Only the program names itself; tests and tools that build the window leave the pupil's
-// settings alone.
-std::optional<QSettings> Einstellungen() {
-    if (QCoreApplication::organizationName().isEmpty()) {
-        return std::nullopt;
-    }
-    return std::make_optional<QSettings>();
-}
-
 } // namespace
 
 Baumbereich::Baumbereich(TQuirlanF& fenster)
     : QObject(&fenster), f_(fenster), ansicht_(new Baumansicht(fenster.Leinwand())),
       leinwandBreite_(fenster.Leinwand()->minimumWidth()) {
-    ansicht_->move(Links, 0);
+    Platzieren(ansicht_, QRect(QPoint(Links, 0), Baumansicht::Groesse));
     ansicht_->hide();
     const Steuerelemente& c = f_.c;
     // After the game's own handlers, which were connected first.
@@ -74,8 +63,14 @@ void Baumbereich::Setzen(bool an) {
     const int breite = Baumansicht::Groesse.width();
     // Scroll bars come once the window is narrower than the controls and the view.
     f_.Leinwand()->setMinimumWidth(an ? Links + breite : leinwandBreite_);
-    f_.resize(f_.width() + (an ? breite : -breite), f_.height());
+    // The window grows by the view at the layout's present scale; a maximised or full-screen
+    // window keeps its size, and the layout then scales to fit the view in.
+    if ((f_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) == 0) {
+        const int zuwachs = qRound(breite * f_.skalierung_->Faktor());
+        f_.resize(f_.width() + (an ? zuwachs : -zuwachs), f_.height());
+    }
     ansicht_->setVisible(an);
+    f_.skalierung_->Anpassen();
     Auffrischen();
 }
 

@@ -64,8 +64,9 @@ QIcon GlyphSymbol(Glyph glyph) {
         return {};
     }
     QIcon symbol;
-    // A second, finer picture keeps the glyph sharp on screens scaled to twice the size.
-    for (const int faktor : {1, 2}) {
+    // Finer pictures keep the glyph sharp on screens scaled to twice the size, and on buttons
+    // that a larger window draws larger.
+    for (const int faktor : {1, 2, 3, 4}) {
         QPixmap bild(16 * faktor, 16 * faktor);
         bild.setDevicePixelRatio(faktor);
         bild.fill(Qt::transparent);

@@ -1,5 +1,6 @@
 #include "Markierung.h"
 
+#include "Skalierung.h"
 #include "Steuerelemente.h"
 
 #include <QPainter>
@@ -24,7 +25,7 @@ void Markierung::Umrahmen(QWidget* steuerelement) {
         return;
     }
     setParent(steuerelement->parentWidget());
-    setGeometry(steuerelement->geometry().adjusted(-Rand, -Rand, Rand, Rand));
+    Platzieren(this, Entwurf(steuerelement).adjusted(-Rand, -Rand, Rand, Rand));
     show();
     raise();
 }
@@ -32,8 +33,12 @@ void Markierung::Umrahmen(QWidget* steuerelement) {
 void Markierung::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(clYellow), Rand));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+    // The frame and its margin grow with the layout.
+    const qreal faktor = Faktor(this);
+    const qreal halb = 1.5 * faktor;
+    painter.setPen(QPen(QColor(clYellow), Rand * faktor));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(halb, halb, -halb, -halb), 4 * faktor,
+                            4 * faktor);
 }
 
 } // namespace quirlan

@@ -22,8 +22,10 @@ class TastenRegel;
 
 namespace quirlan {
 class Baumbereich;
+class Fenstergroesse;
 class Hilfen;
 class Lektion;
+class Skalierung;
 } // namespace quirlan
 
 // The game's single window. It owns the term stack and the game state for the whole run.
@@ -32,6 +34,7 @@ class TQuirlanF : public QWidget {
     friend class quirlan::Hilfen;      // the helps beside the game read and show its state
     friend class quirlan::Baumbereich; // so does the tree view
     friend class quirlan::Lektion;     // and the record, the progress and the summary
+    friend class quirlan::Fenstergroesse; // F11 follows the keyboard rule
 
 public:
     // Tests pass a source with fixed draws; the game draws from the clock.
@@ -55,7 +58,7 @@ public:
     // Generated tasks start at this level (1 to 5) with the points it needs. Before the window
     // is first shown.
     void LevelVorgeben(int level);
-    // The fixed-size area that carries every control; it scrolls inside the window.
+    // The area that carries every control; it scrolls inside the window.
     [[nodiscard]] QWidget* Leinwand() const { return leinwand_; }
 
     // Keys pressed this soon after the end panel appears do nothing, so that a quick second
@@ -125,6 +128,7 @@ private:
     QWidget* leinwand_;
     quirlan::Steuerelemente c;
     TastenRegel* tasten_ = nullptr;
+    quirlan::Skalierung* skalierung_ = nullptr;
 
     quirlan::TermStapel Stapel;
     quirlan::Spiel Spiel;
