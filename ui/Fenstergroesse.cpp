@@ -52,7 +52,9 @@ void Fenstergroesse::Merken() const {
     }
     const Qt::WindowStates zustand = f_.windowState();
     const bool normal = (zustand & (Qt::WindowMaximized | Qt::WindowFullScreen)) == 0;
-    einstellungen->setValue(GroesseSchluessel, normal ? f_.size() : f_.normalGeometry().size());
+    if (const QSize groesse = normal ? f_.size() : f_.normalGeometry().size(); !groesse.isEmpty()) {
+        einstellungen->setValue(GroesseSchluessel, groesse);
+    }
     einstellungen->setValue(ZustandSchluessel, zustand & Qt::WindowFullScreen ? Vollbild
                                                : zustand & Qt::WindowMaximized
                                                    ? Maximiert

@@ -31,9 +31,9 @@ class Skalierung;
 // The game's single window. It owns the term stack and the game state for the whole run.
 class TQuirlanF : public QWidget {
     Q_OBJECT
-    friend class quirlan::Hilfen;      // the helps beside the game read and show its state
-    friend class quirlan::Baumbereich; // so does the tree view
-    friend class quirlan::Lektion;     // and the record, the progress and the summary
+    friend class quirlan::Hilfen;         // the helps beside the game read and show its state
+    friend class quirlan::Baumbereich;    // so does the tree view
+    friend class quirlan::Lektion;        // and the record, the progress and the summary
     friend class quirlan::Fenstergroesse; // F11 follows the keyboard rule
 
 public:

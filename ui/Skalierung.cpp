@@ -138,9 +138,9 @@ QRect Skalierung::Skaliert(const QWidget* steuerelement, const QRect& entwurf) c
     };
     const QPoint links(kante(ursprung.x() + entwurf.left()) - kante(ursprung.x()),
                        kante(ursprung.y() + entwurf.top()) - kante(ursprung.y()));
-    const QPoint rechts(kante(ursprung.x() + entwurf.left() + entwurf.width()) - kante(ursprung.x()),
-                        kante(ursprung.y() + entwurf.top() + entwurf.height()) -
-                            kante(ursprung.y()));
+    const QPoint rechts(
+        kante(ursprung.x() + entwurf.left() + entwurf.width()) - kante(ursprung.x()),
+        kante(ursprung.y() + entwurf.top() + entwurf.height()) - kante(ursprung.y()));
     const QRect skaliert(links, QSize(rechts.x() - links.x(), rechts.y() - links.y()));
     return steuerelement->parentWidget() == leinwand_ ? skaliert.translated(versatz_) : skaliert;
 }

@@ -129,9 +129,8 @@ TastenRegel::Taste TastenRegel::Einordnen(const QKeyEvent& e, const QWidget* fok
         mods == Qt::NoModifier && Enthalten(a_.pfeilfolge, fokus)) {
         return Taste::Pfeil;
     }
-    if (mods == Qt::NoModifier &&
-        std::any_of(funktionstasten_.begin(), funktionstasten_.end(),
-                    [key](const auto& f) { return f.first == key; })) {
+    if (mods == Qt::NoModifier && std::any_of(funktionstasten_.begin(), funktionstasten_.end(),
+                                              [key](const auto& f) { return f.first == key; })) {
         return Taste::Funktionstaste;
     }
     return Taste::Keine;
