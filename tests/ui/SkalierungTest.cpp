@@ -58,6 +58,7 @@ private slots:
     void geometrie();
     void eingabeUndTippVergroessert();
     void baumVergroessert();
+    void glyphenVergroessert();
     void rundreiseGleichesBild();
     void f11_data();
     void f11();
@@ -194,6 +195,30 @@ void SkalierungTest::baumVergroessert() {
     s.Taste(Qt::Key_B);
     QTRY_COMPARE(s.fenster.size(), Doppelt);
     QCOMPARE(AufLeinwand(s, s.c.TermeP), terme);
+}
+
+void SkalierungTest::glyphenVergroessert() {
+    // The buttons' glyphs are drawn larger with the layout, from pictures of their own size.
+    Spielfenster s;
+    const auto rot = [&s] {
+        const QImage bild = s.c.EndeBB->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                const QColor c = bild.pixelColor(x, y);
+                n += c.red() > 150 && c.green() < 80 && c.blue() < 80 ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    const int klein = rot();
+    QVERIFY(klein > 0);
+    Groesse(s, Doppelt);
+    QCOMPARE(s.c.EndeBB->iconSize(), QSize(32, 32));
+    const int gross = rot();
+    QVERIFY2(
+        gross >= 3 * klein && gross <= 5 * klein,
+        qPrintable(QStringLiteral("%1 red pixels, %2 at the design size").arg(gross).arg(klein)));
 }
 
 void SkalierungTest::rundreiseGleichesBild() {
