@@ -80,32 +80,39 @@ void SkalierungTest::geometrie_data() {
     QTest::addColumn<QRect>("lage"); // on the canvas
     QTest::addColumn<int>("pixel");  // the font's height
     struct Zeile {
+        QSize groesse;
         const char* name;
         QRect lage;
         int pixel;
     };
-    // Twice the design size: everything twice as large, nothing left over.
-    const Zeile doppelt[] = {
-        {"TitelL", QRect(544, 32, 418, 66), 64},    {"AufgabeL", QRect(608, 592, 786, 34), 26},
-        {"PunkteTL", QRect(608, 704, 114, 50), 26}, {"CheckBB", QRect(608, 640, 354, 50), 26},
-        {"EingabeE", QRect(496, 808, 450, 48), 26}, {"AktionsRB0", QRect(48, 288, 418, 34), 26},
-        {"ClearBB", QRect(1024, 800, 370, 66), 26}, {"DokuM", QRect(528, 176, 882, 578), 32},
-        {"cupL", QRect(480, 160, 98, 610), 64},
+    // At 1450 x 982, twice the design size: everything twice as large, nothing left over. At
+    // 1920 x 1080, wider than the design's shape: the height sets the factor (1080 / 491), and the
+    // layout is centred across.
+    // clang-format off
+    const Zeile zeilen[] = {
+        {Doppelt,     "TitelL",     QRect( 544,  32, 418,  66), 64},
+        {Doppelt,     "AufgabeL",   QRect( 608, 592, 786,  34), 26},
+        {Doppelt,     "PunkteTL",   QRect( 608, 704, 114,  50), 26},
+        {Doppelt,     "CheckBB",    QRect( 608, 640, 354,  50), 26},
+        {Doppelt,     "EingabeE",   QRect( 496, 808, 450,  48), 26},
+        {Doppelt,     "AktionsRB0", QRect(  48, 288, 418,  34), 26},
+        {Doppelt,     "ClearBB",    QRect(1024, 800, 370,  66), 26},
+        {Doppelt,     "DokuM",      QRect( 528, 176, 882, 578), 32},
+        {Doppelt,     "cupL",       QRect( 480, 160,  98, 610), 64},
+        {BreitesBild, "TitelL",     QRect( 760,  35, 460,  73), 70},
+        {BreitesBild, "AufgabeL",   QRect( 831, 651, 864,  37), 29},
+        {BreitesBild, "PunkteTL",   QRect( 831, 774, 125,  55), 29},
+        {BreitesBild, "CheckBB",    QRect( 831, 704, 389,  55), 29},
+        {BreitesBild, "EingabeE",   QRect( 707, 889, 495,  52), 29},
+        {BreitesBild, "AktionsRB0", QRect( 215, 317, 460,  37), 29},
+        {BreitesBild, "ClearBB",    QRect(1288, 880, 407,  72), 29},
+        {BreitesBild, "DokuM",      QRect( 743, 194, 970, 635), 35},
+        {BreitesBild, "cupL",       QRect( 690, 176, 108, 671), 70},
     };
-    // Wider than the design's shape: the height sets the factor (1080 / 491), the layout is
-    // centred across.
-    const Zeile breit[] = {
-        {"TitelL", QRect(760, 35, 460, 73), 70},    {"AufgabeL", QRect(831, 651, 864, 37), 29},
-        {"PunkteTL", QRect(831, 774, 125, 55), 29}, {"CheckBB", QRect(831, 704, 389, 55), 29},
-        {"EingabeE", QRect(707, 889, 495, 52), 29}, {"AktionsRB0", QRect(215, 317, 460, 37), 29},
-        {"ClearBB", QRect(1288, 880, 407, 72), 29}, {"DokuM", QRect(743, 194, 970, 635), 35},
-        {"cupL", QRect(690, 176, 108, 671), 70},
-    };
-    for (const Zeile& z : doppelt) {
-        QTest::addRow("1450x982 %s", z.name) << Doppelt << z.name << z.lage << z.pixel;
-    }
-    for (const Zeile& z : breit) {
-        QTest::addRow("1920x1080 %s", z.name) << BreitesBild << z.name << z.lage << z.pixel;
+    // clang-format on
+    for (const Zeile& z : zeilen) {
+        QTest::addRow("%dx%d %s", z.groesse.width(), z.groesse.height(), z.name)
+            << z.groesse << z.name << z.lage << z.pixel;
     }
 }
 
