@@ -100,6 +100,9 @@ int main(int argc, char* argv[]) {
     if (befehl.vollbild) { // ahead of the state kept from the last start
         QuirlanF.setWindowState(QuirlanF.windowState() | Qt::WindowFullScreen);
     }
+    if (befehl.kontrast) {
+        QuirlanF.KontrastVorgeben();
+    }
     QuirlanF.show();
     return app.exec();
 }

@@ -3,14 +3,14 @@
 
 #include "Utf8.h"
 #include "aufgabenliste/Version.h"
+#include "texte/Texte.h"
 
 #include <ostream>
 
 namespace quirlan {
 namespace {
 
-constexpr std::string_view Hilfe =
-    R"(Aufruf: quirlan [Optionen] [DATEI]
+constexpr const char* Hilfe = QUIRLAN_TEXT("Antwort", R"(Aufruf: quirlan [Optionen] [DATEI]
 
 Startet das Lernspiel Quirlan. Ohne Optionen stellt das Spiel seine Aufgaben
 selbst.
@@ -45,25 +45,30 @@ Beispiele:
   quirlan klasse7b.txt --pruefen
   quirlan klasse7b.txt --pruefen --korrigiert > klasse7b-neu.txt
   quirlan klasse7b.txt
-)";
+)");
 
-std::string Anzahl(std::size_t n, std::string_view einzahl, std::string_view mehrzahl) {
-    return std::to_string(n) + " " + std::string(n == 1 ? einzahl : mehrzahl);
+// A count with its noun, both forms of which are the caller's texts.
+std::string Anzahl(std::size_t n, const char* einzahl, const char* mehrzahl) {
+    return Einsetzen(Uebersetzt("Antwort", n == 1 ? einzahl : mehrzahl), {std::to_string(n)});
 }
 
 } // namespace
 
 std::string Fehlerbericht(std::string_view datei, const Aufgabenliste& liste,
                           std::size_t hoechstens) {
-    std::string bericht = "Die Aufgabenliste „" + Lesbar(datei) + "“ lässt sich nicht spielen:\n";
+    std::string bericht =
+        Einsetzen(Uebersetzt("Antwort", "Die Aufgabenliste „%1“ lässt sich nicht spielen:"),
+                  {Lesbar(datei)}) +
+        "\n";
     for (std::size_t i = 0; i < liste.meldungen.size() && i < hoechstens; ++i) {
         bericht += "  " + liste.meldungen[i] + "\n";
     }
     if (liste.meldungen.size() > hoechstens) {
-        bericht +=
-            "  … und " +
-            Anzahl(liste.meldungen.size() - hoechstens, "weitere Meldung", "weitere Meldungen") +
-            "\n";
+        bericht += "  " +
+                   Anzahl(liste.meldungen.size() - hoechstens,
+                          QUIRLAN_TEXT("Antwort", "… und %1 weitere Meldung"),
+                          QUIRLAN_TEXT("Antwort", "… und %1 weitere Meldungen")) +
+                   "\n";
     }
     return bericht;
 }
@@ -73,13 +78,14 @@ std::optional<int> OhneFenster(const Befehl& befehl, std::ostream& aus, std::ost
     case Auftrag::Spielen:
         return std::nullopt;
     case Auftrag::Hilfe:
-        aus << Hilfe;
+        aus << Uebersetzt("Antwort", Hilfe);
         return 0;
     case Auftrag::Version:
         aus << "quirlan " << Version << "\n";
         return 0;
     case Auftrag::Falsch:
-        fehler << "quirlan: " << befehl.meldung << "\nHilfe: quirlan --hilfe\n";
+        fehler << "quirlan: " << befehl.meldung << "\n"
+               << Uebersetzt("Antwort", "Hilfe: quirlan --hilfe") << "\n";
         return Unbrauchbar;
     case Auftrag::Pruefen:
         break;
@@ -96,16 +102,20 @@ std::optional<int> OhneFenster(const Befehl& befehl, std::ostream& aus, std::ost
         fehler << "quirlan: " << Fehlerbericht(befehl.datei, liste);
     }
     for (const std::string& warnung : liste.warnungen) {
-        fehler << "quirlan: Warnung: " << warnung << "\n";
+        fehler << "quirlan: " << Einsetzen(Uebersetzt("Antwort", "Warnung: %1"), {warnung}) << "\n";
     }
     if (!liste.Spielbar()) {
         return Unbrauchbar;
     }
     // With --korrigiert the list itself is the output.
     (befehl.korrigiert ? fehler : aus)
-        << "Die Aufgabenliste „" << Lesbar(befehl.datei)
-        << "“ ist in Ordnung: " << Anzahl(liste.aufgaben.size(), "Aufgabe", "Aufgaben")
-        << (liste.aufgaben.size() == 1 ? ", sie lässt" : ", jede lässt") << " sich bauen.\n";
+        << Einsetzen(liste.aufgaben.size() == 1
+                         ? Uebersetzt("Antwort", "Die Aufgabenliste „%1“ ist in Ordnung: "
+                                                 "%2 Aufgabe, sie lässt sich bauen.")
+                         : Uebersetzt("Antwort", "Die Aufgabenliste „%1“ ist in Ordnung: "
+                                                 "%2 Aufgaben, jede lässt sich bauen."),
+                     {Lesbar(befehl.datei), std::to_string(liste.aufgaben.size())})
+        << "\n";
     return 0;
 }
 

@@ -4,6 +4,8 @@
 #include "Aufgabenzeile.h"
 #include "Utf8.h"
 
+#include "texte/Texte.h"
+
 #include <optional>
 #include <variant>
 
@@ -33,8 +35,8 @@ bool IstSteuerzeichen(char c) {
     return (byte < 0x20 && c != '\t') || byte == 0x7F;
 }
 
-std::string Zeile(std::size_t index) {
-    return "Zeile " + std::to_string(index + 1);
+std::string Nummer(std::size_t index) {
+    return std::to_string(index + 1);
 }
 
 // Why the file is no text to read tasks from, or nullopt. Control characters are looked for
@@ -44,15 +46,23 @@ std::optional<std::string> KeinText(const std::vector<std::string_view>& zeilen)
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         for (const char c : zeilen[i]) {
             if (IstSteuerzeichen(c)) {
-                return "Die Datei ist keine Textdatei: " + Zeile(i) + " enthält " +
-                       (c == '\0' ? "Nullbytes." : "Steuerzeichen.");
+                return Einsetzen(c == '\0'
+                                     ? Uebersetzt("Aufgabenliste",
+                                                  "Die Datei ist keine Textdatei: Zeile %1 enthält "
+                                                  "Nullbytes.")
+                                     : Uebersetzt("Aufgabenliste",
+                                                  "Die Datei ist keine Textdatei: Zeile %1 enthält "
+                                                  "Steuerzeichen."),
+                                 {Nummer(i)});
             }
         }
     }
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         if (!IstUtf8(zeilen[i])) {
-            return "Die Datei ist nicht in UTF-8 geschrieben (zuerst in " + Zeile(i) +
-                   "); bitte im Editor als UTF-8 speichern.";
+            return Einsetzen(Uebersetzt("Aufgabenliste",
+                                        "Die Datei ist nicht in UTF-8 geschrieben (zuerst in "
+                                        "Zeile %1); bitte im Editor als UTF-8 speichern."),
+                             {Nummer(i)});
         }
     }
     return std::nullopt;
@@ -66,20 +76,21 @@ std::string_view OhneEndleerzeichen(std::string_view zeile) {
 // A line as a message quotes it: the start of a long one, never cut inside a character.
 std::string Zitat(std::string_view zeile) {
     if (zeile.size() <= Zitatlaenge) {
-        return "„" + std::string(zeile) + "“";
+        return Einsetzen(Uebersetzt("Aufgabenliste", "„%1“"), {zeile});
     }
     std::size_t ende = Zitatlaenge;
     while (ende > 0 && (static_cast<unsigned char>(zeile[ende]) & 0xC0U) == 0x80U) {
         --ende;
     }
-    return "„" + std::string(zeile.substr(0, ende)) + " …“";
+    return Einsetzen(Uebersetzt("Aufgabenliste", "„%1 …“"), {zeile.substr(0, ende)});
 }
 
 // The file's lines after the whole-file checks, or the one reason why it is no text.
 std::variant<std::vector<std::string_view>, std::string> TextZeilen(std::string_view inhalt) {
     if (inhalt.size() > HoechstensBytes) {
-        return "Die Datei ist größer als " + std::to_string(HoechstensBytes / (1024 * 1024)) +
-               " MiB; so lang darf eine Aufgabenliste nicht sein.";
+        return Einsetzen(Uebersetzt("Aufgabenliste", "Die Datei ist größer als %1 MiB; so lang "
+                                                     "darf eine Aufgabenliste nicht sein."),
+                         {std::to_string(HoechstensBytes / (1024 * 1024))});
     }
     if (inhalt.starts_with(Bom)) {
         inhalt.remove_prefix(Bom.size());
@@ -104,21 +115,23 @@ Aufgabenliste ListeLesen(std::string_view inhalt) {
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const std::string_view zeile = OhneEndleerzeichen(zeilen[i]);
         const Zeilenbefund befund = ZeilePruefen(zeile);
-        const auto wo = [&] {
-            return Zeile(i) + ", " + Zitat(zeile) + ": ";
+        // Where the line stands, what it holds, and what is to say about it.
+        const auto meldung = [&](std::string_view grund) {
+            return Einsetzen(Uebersetzt("Aufgabenliste", "Zeile %1, %2: %3"),
+                             {Nummer(i), Zitat(zeile), grund});
         };
         switch (befund.art) {
         case Zeilenbefund::Art::Leer:
         case Zeilenbefund::Art::Kommentar:
             break;
         case Zeilenbefund::Art::Falsch:
-            liste.meldungen.push_back(wo() + befund.grund);
+            liste.meldungen.push_back(meldung(befund.grund));
             break;
         case Zeilenbefund::Art::Aufgabe:
             liste.aufgaben.emplace_back(zeile);
             liste.zeilen.push_back(i + 1);
             for (const std::string& warnung : befund.warnungen) {
-                liste.warnungen.push_back(wo() + warnung);
+                liste.warnungen.push_back(meldung(warnung));
             }
             break;
         }
@@ -127,9 +140,10 @@ Aufgabenliste ListeLesen(std::string_view inhalt) {
         liste.aufgaben.clear();
         liste.zeilen.clear();
     } else if (liste.aufgaben.empty()) {
-        return Unspielbar(
-            zeilen.empty() ? "Die Datei ist leer."
-                           : "Die Liste enthält keine Aufgabe, nur leere Zeilen und Kommentare.");
+        return Unspielbar(zeilen.empty()
+                              ? Uebersetzt("Aufgabenliste", "Die Datei ist leer.")
+                              : Uebersetzt("Aufgabenliste", "Die Liste enthält keine Aufgabe, nur "
+                                                            "leere Zeilen und Kommentare."));
     }
     return liste;
 }

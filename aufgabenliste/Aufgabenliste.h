@@ -14,7 +14,7 @@ namespace quirlan {
 inline constexpr std::size_t HoechstensBytes = 1024 * 1024;
 
 // A teacher's list of tasks: the tasks in the order of the file, or, when it cannot be played,
-// every reason why (German, one a line) and no tasks.
+// every reason why (in the language in use, one a line) and no tasks.
 struct Aufgabenliste {
     std::vector<std::string> aufgaben{};
     std::vector<std::string> meldungen{};
@@ -39,8 +39,9 @@ struct Aufgabenliste {
 // end "\n" each (without a byte-order mark); nullopt when the file is no text to read tasks from.
 [[nodiscard]] std::optional<std::string> Korrigiert(std::string_view inhalt);
 
-// A file's bytes, or why it cannot be read (German), from a regular file only: a pipe, device or
-// socket would keep the reader waiting or never end. Never more than the size limit and a byte.
+// A file's bytes, or why it cannot be read (in the language in use), from a regular file only: a
+// pipe, device or socket would keep the reader waiting or never end. Never more than the size limit
+// and a byte.
 struct Dateiinhalt {
     std::string bytes;
     std::string fehler; // empty when read

@@ -7,6 +7,7 @@
 
 #include "bauplan/Bauplan.h"
 #include "term/Operand.h"
+#include "texte/Texte.h"
 
 namespace quirlan {
 namespace {
@@ -37,10 +38,12 @@ std::vector<std::string> Tippfehler(std::string_view aufgabe) {
             wort.remove_prefix(1);
         }
         if (IstZahl(wort) && !SiehtWieZahlAus(wort)) {
-            warnungen.push_back("die Zahl „" + std::string(wort) +
-                                "“ sieht nach einem Tippfehler aus (das Spiel nimmt sie so, wie "
-                                "sie dasteht; eine Zahl hat sonst höchstens ein Komma, und danach "
-                                "Ziffern)");
+            warnungen.push_back(Einsetzen(
+                Uebersetzt("Aufgabenzeile",
+                           "die Zahl „%1“ sieht nach einem Tippfehler aus (das Spiel nimmt sie so, "
+                           "wie sie dasteht; eine Zahl hat sonst höchstens ein Komma, und danach "
+                           "Ziffern)"),
+                {wort}));
         }
     }
     return warnungen;
@@ -60,9 +63,11 @@ std::string NichtAscii(std::string_view zeile) {
 std::string ZuBreit(std::string_view zeile) {
     const std::size_t zeichen = Zeichenzahl(zeile);
     const auto passen = zeichen * Zeilenbreite / static_cast<std::size_t>(Textbreite(zeile));
-    return "passt nicht in die Zeile der Aufgabe, auch in kleinster Schrift nicht: Aufgaben wie "
-           "diese dürfen etwa " +
-           std::to_string(passen) + " Zeichen lang sein, diese hat " + std::to_string(zeichen);
+    return Einsetzen(Uebersetzt("Aufgabenzeile",
+                                "passt nicht in die Zeile der Aufgabe, auch in kleinster Schrift "
+                                "nicht: Aufgaben wie diese dürfen etwa %1 Zeichen lang sein, "
+                                "diese hat %2"),
+                     {std::to_string(passen), std::to_string(zeichen)});
 }
 
 // The check without the width and the fix.
@@ -74,14 +79,16 @@ Zeilenbefund Befinden(std::string_view zeile) {
         return {Art::Kommentar, {}, std::nullopt, {}};
     }
     if (const std::size_t text = zeile.find_first_not_of(" \t"); zeile[text] == '#') {
-        Zeilenbefund kommentar = Falsch("ein Kommentar beginnt mit # ganz am Anfang der Zeile, "
-                                        "hier stehen Leerzeichen davor");
+        Zeilenbefund kommentar =
+            Falsch(Uebersetzt("Aufgabenzeile", "ein Kommentar beginnt mit # ganz am Anfang der "
+                                               "Zeile, hier stehen Leerzeichen davor"));
         kommentar.korrektur = std::string(zeile.substr(text));
         return kommentar;
     }
     // The planner would call such a line too long for its operations; say what it is.
     if (Zeichenzahl(zeile) > HoechstensZeichen) {
-        return Falsch("zu lang: mehr als " + std::to_string(HoechstensZeichen) + " Zeichen");
+        return Falsch(Einsetzen(Uebersetzt("Aufgabenzeile", "zu lang: mehr als %1 Zeichen"),
+                                {std::to_string(HoechstensZeichen)}));
     }
     if (zeile.size() > HoechstensZeichen) {
         return Falsch(NichtAscii(zeile));
@@ -123,10 +130,11 @@ Zeilenbefund ZeilePruefen(std::string_view zeile) {
         Befinden(*umgeschrieben).art != Art::Aufgabe) {
         return befund;
     }
-    const std::string zitat = "„" + *umgeschrieben + "“";
+    const std::string zitat = Einsetzen(Uebersetzt("Aufgabenzeile", "„%1“"), {*umgeschrieben});
     // The planner's own reason may already name the spelling.
     if (!befund.grund.ends_with(zitat)) {
-        befund.grund += "; Vorschlag: " + zitat;
+        befund.grund =
+            Einsetzen(Uebersetzt("Aufgabenzeile", "%1; Vorschlag: %2"), {befund.grund, zitat});
     }
     befund.korrektur = *umgeschrieben;
     return befund;

@@ -11,7 +11,7 @@ namespace quirlan {
 struct Zeilenbefund {
     enum class Art { Leer, Kommentar, Aufgabe, Falsch };
     Art art = Art::Leer;
-    std::string grund; // for Falsch: why, in German, with the fix where there is one
+    std::string grund; // for Falsch: why, in the language in use, with the fix if any
     // For Falsch: the line as it should stand, where that is sure: a task the game would write
     // so and can show, or a comment moved to the line's start.
     std::optional<std::string> korrektur;

@@ -2,6 +2,8 @@
 #include "Befehlszeile.h"
 
 #include "Utf8.h"
+#include "texte/Sprachwahl.h"
+#include "texte/Texte.h"
 
 #include <algorithm>
 #include <array>
@@ -62,18 +64,22 @@ const QtSchalter* QtSchalterFinden(std::string_view argument) {
 // The game's options that take a value, with what is missing when the value is.
 struct Wertoption {
     std::string_view name;
-    std::string_view wert;
+    const char* wert;
 };
 constexpr std::array<Wertoption, 5> Wertoptionen = {{
-    {"--aufgaben", "die Datei"},
-    {"--ergebnisse", "der Ordner"},
-    {"--name", "der Name"},
-    {"--level", "die Zahl von 1 bis 5"},
-    {"--sprache", "de oder en"},
+    {"--aufgaben", QUIRLAN_TEXT("Befehlszeile", "die Datei")},
+    {"--ergebnisse", QUIRLAN_TEXT("Befehlszeile", "der Ordner")},
+    {"--name", QUIRLAN_TEXT("Befehlszeile", "der Name")},
+    {"--level", QUIRLAN_TEXT("Befehlszeile", "die Zahl von 1 bis 5")},
+    {"--sprache", QUIRLAN_TEXT("Befehlszeile", "de oder en")},
 }};
 
 Befehl Falsch(std::string meldung) {
     return {.auftrag = Auftrag::Falsch, .meldung = std::move(meldung)};
+}
+
+Befehl Falsch(std::string_view muster, std::string_view teil) {
+    return Falsch(Einsetzen(muster, {teil}));
 }
 
 std::optional<int> Startlevel(std::string_view wert) {
@@ -83,9 +89,7 @@ std::optional<int> Startlevel(std::string_view wert) {
     return std::nullopt;
 }
 
-} // namespace
-
-Befehl BefehlszeileLesen(const std::vector<std::string>& argumente) {
+Befehl Lesen(const std::vector<std::string>& argumente) {
     Befehl befehl;
     bool pruefen = false;
     bool hilfe = false;
@@ -110,7 +114,8 @@ Befehl BefehlszeileLesen(const std::vector<std::string>& argumente) {
                          [&](const Wertoption& w) { return w.name == option; });
         if (wertoption != Wertoptionen.end()) {
             if (std::find(gegeben.begin(), gegeben.end(), wertoption->name) != gegeben.end()) {
-                return Falsch("Die Option " + option + " steht mehr als einmal da.");
+                return Falsch(Uebersetzt("Befehlszeile", "Die Option %1 steht mehr als einmal da."),
+                              option);
             }
             gegeben.push_back(wertoption->name);
             // An option in the value's place means the value was left out.
@@ -121,11 +126,13 @@ Befehl BefehlszeileLesen(const std::vector<std::string>& argumente) {
                 wert = argumente[++i];
             }
             if (wert.empty()) {
-                return Falsch("Bei " + option + " fehlt " + std::string(wertoption->wert) + ".");
+                return Falsch(Einsetzen(Uebersetzt("Befehlszeile", "Bei %1 fehlt %2."),
+                                        {option, Uebersetzt("Befehlszeile", wertoption->wert)}));
             }
             if (option == "--aufgaben") {
                 if (datei) {
-                    return Falsch("Die Aufgabenliste steht mehr als einmal da.");
+                    return Falsch(
+                        Uebersetzt("Befehlszeile", "Die Aufgabenliste steht mehr als einmal da."));
                 }
                 datei = true;
                 befehl.datei = wert;
@@ -134,21 +141,24 @@ Befehl BefehlszeileLesen(const std::vector<std::string>& argumente) {
             } else if (option == "--name") {
                 befehl.name = wert;
             } else if (option == "--sprache") {
-                if (wert != "de" && wert != "en") {
-                    return Falsch("--sprache nimmt de oder en, nicht „" + Lesbar(wert) + "“.");
+                if (!IstSprache(wert)) {
+                    return Falsch(
+                        Uebersetzt("Befehlszeile", "--sprache nimmt de oder en, nicht „%1“."),
+                        Lesbar(wert));
                 }
                 befehl.sprache = wert;
             } else {
                 befehl.level = Startlevel(wert);
                 if (!befehl.level) {
-                    return Falsch("--level nimmt eine Zahl von 1 bis 5, nicht „" + Lesbar(wert) +
-                                  "“.");
+                    return Falsch(Uebersetzt("Befehlszeile",
+                                             "--level nimmt eine Zahl von 1 bis 5, nicht „%1“."),
+                                  Lesbar(wert));
                 }
             }
         } else if (gleich != std::string::npos &&
                    (option == "--pruefen" || option == "--korrigiert" || option == "--hilfe" ||
                     option == "--version" || option == "--vollbild" || option == "--kontrast")) {
-            return Falsch("Die Option " + option + " nimmt keinen Wert.");
+            return Falsch(Uebersetzt("Befehlszeile", "Die Option %1 nimmt keinen Wert."), option);
         } else if (option == "--pruefen") {
             pruefen = true;
         } else if (option == "--korrigiert") {
@@ -162,27 +172,41 @@ Befehl BefehlszeileLesen(const std::vector<std::string>& argumente) {
         } else if (option == "--version") {
             version = true;
         } else if (option.starts_with('-')) {
-            return Falsch("Unbekannte Option " + Lesbar(option) + ".");
+            return Falsch(Uebersetzt("Befehlszeile", "Unbekannte Option %1."), Lesbar(option));
         } else if (argument.empty()) {
-            return Falsch("Ein Argument ist leer; eine Aufgabenliste braucht einen Dateinamen.");
+            return Falsch(
+                Uebersetzt("Befehlszeile",
+                           "Ein Argument ist leer; eine Aufgabenliste braucht einen Dateinamen."));
         } else if (datei) {
-            return Falsch("Unerwartetes Argument „" + Lesbar(argument) +
-                          "“; es geht nur eine Aufgabenliste.");
+            return Falsch(Uebersetzt("Befehlszeile",
+                                     "Unerwartetes Argument „%1“; es geht nur eine Aufgabenliste."),
+                          Lesbar(argument));
         } else {
             datei = true;
             befehl.datei = argument;
         }
     }
     if (pruefen && befehl.datei.empty()) {
-        return Falsch("--pruefen geht nur zusammen mit einer Aufgabenliste.");
+        return Falsch(
+            Uebersetzt("Befehlszeile", "--pruefen geht nur zusammen mit einer Aufgabenliste."));
     }
     if (befehl.korrigiert && !pruefen) {
-        return Falsch("--korrigiert geht nur zusammen mit --pruefen.");
+        return Falsch(Uebersetzt("Befehlszeile", "--korrigiert geht nur zusammen mit --pruefen."));
     }
     befehl.auftrag = hilfe     ? Auftrag::Hilfe
                      : version ? Auftrag::Version
                      : pruefen ? Auftrag::Pruefen
                                : Auftrag::Spielen;
+    return befehl;
+}
+
+} // namespace
+
+Befehl BefehlszeileLesen(const std::vector<std::string>& argumente) {
+    Befehl befehl = Lesen(argumente);
+    if (befehl.auftrag == Auftrag::Falsch) {
+        befehl.sprache = SpracheGefragt(argumente);
+    }
     return befehl;
 }
 

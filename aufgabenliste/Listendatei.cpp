@@ -2,6 +2,8 @@
 // limit.
 #include "Aufgabenliste.h"
 
+#include "texte/Texte.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,9 +13,17 @@ namespace quirlan {
 namespace {
 
 constexpr const char* KeineGewoehnlicheDatei =
-    "Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket; eine "
-    "Aufgabenliste muss eine Textdatei sein.";
-constexpr const char* NichtLesbar = "Die Datei lässt sich nicht lesen.";
+    QUIRLAN_TEXT("Listendatei", "Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe "
+                                "oder ein Socket; eine Aufgabenliste muss eine Textdatei sein.");
+constexpr const char* NichtLesbar =
+    QUIRLAN_TEXT("Listendatei", "Die Datei lässt sich nicht lesen.");
+constexpr const char* GibtEsNicht = QUIRLAN_TEXT("Listendatei", "Die Datei gibt es nicht.");
+constexpr const char* Ordner = QUIRLAN_TEXT("Listendatei", "Das ist ein Ordner, keine Datei.");
+
+// Why the file cannot be read, in the language in use.
+Dateiinhalt Fehler(const char* grund) {
+    return {{}, Uebersetzt("Listendatei", grund)};
+}
 
 // Closes the file however the reading ends.
 struct Offen {
@@ -32,20 +42,19 @@ Dateiinhalt DateiinhaltLesen(const std::string& datei) {
     // is is then asked of the open file itself, which no rename can swap.
     const Offen offen{::open(datei.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
     if (offen.fd < 0) {
-        return {{},
-                errno == ENOENT || errno == ENOTDIR ? "Die Datei gibt es nicht."
-                : errno == ENXIO                    ? KeineGewoehnlicheDatei
-                                                    : NichtLesbar};
+        return Fehler(errno == ENOENT || errno == ENOTDIR ? GibtEsNicht
+                      : errno == ENXIO                    ? KeineGewoehnlicheDatei
+                                                          : NichtLesbar);
     }
     struct stat art {};
     if (::fstat(offen.fd, &art) != 0) {
-        return {{}, NichtLesbar};
+        return Fehler(NichtLesbar);
     }
     if (S_ISDIR(art.st_mode)) {
-        return {{}, "Das ist ein Ordner, keine Datei."};
+        return Fehler(Ordner);
     }
     if (!S_ISREG(art.st_mode)) {
-        return {{}, KeineGewoehnlicheDatei};
+        return Fehler(KeineGewoehnlicheDatei);
     }
     // One byte beyond the limit is enough to tell a file that is too large.
     std::string inhalt(HoechstensBytes + 1, '\0');
@@ -56,7 +65,7 @@ Dateiinhalt DateiinhaltLesen(const std::string& datei) {
             continue;
         }
         if (n < 0) {
-            return {{}, NichtLesbar};
+            return Fehler(NichtLesbar);
         }
         if (n == 0) {
             break;

@@ -2,11 +2,15 @@
 
 #include "Uebersicht.h"
 
+#include <array>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
 namespace quirlan {
+
+// The headings of the pupils' columns: name, tasks, right, wrong, tips, time.
+[[nodiscard]] std::array<std::string, 6> Schuelerspalten();
 
 // The overview's heading for a list.
 [[nodiscard]] std::string Listentitel(const std::string& liste);

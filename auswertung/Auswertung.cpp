@@ -4,6 +4,8 @@
 #include "Ordner.h"
 #include "Text.h"
 #include "auswertung/Version.h"
+#include "texte/Sprachwahl.h"
+#include "texte/Texte.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -18,8 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view Hilfe =
-    R"(Aufruf: quirlan-auswertung [Optionen] ORDNER
+constexpr const char* Hilfe =
+    QUIRLAN_TEXT("Auswertung", R"(Aufruf: quirlan-auswertung [Optionen] ORDNER
 
 Liest alle Protokolle, die Quirlan im ORDNER und in den Ordnern darunter
 geschrieben hat, und druckt je Schüler eine Zeile: Aufgaben, richtig, falsch,
@@ -31,6 +33,9 @@ Tipps und Zeit. Protokolle verschiedener Aufgabenlisten stehen getrennt.
                     Tipps; die schwersten Aufgaben zuerst
       --csv DATEI   schreibt dazu alle Zeilen in eine Datei für die
                     Tabellenkalkulation
+      --sprache de|en
+                    Deutsch oder Englisch; ohne die Option gilt die Sprache
+                    des Systems (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
   -h, --hilfe       diese Hilfe
       --version     zeigt die Version
 
@@ -40,7 +45,7 @@ Beispiele:
 
 Rückgabewert: 0 fertig, 1 nichts auszuwerten, 2 falsche Angaben,
 3 eine Ausgabe ließ sich nicht schreiben (etwa weil der Datenträger voll ist).
-)";
+)");
 
 constexpr int NichtsAuszuwerten = 1;
 constexpr int FalscheAngaben = 2;
@@ -54,43 +59,77 @@ struct Auftrag {
     bool version = false;
 };
 
+// An argument split at its first "=", for "--html=7b.html": the option and its value.
+struct Argument {
+    std::string_view option;
+    std::optional<std::string_view> wert;
+};
+
+Argument Zerlegt(std::string_view argument) {
+    if (const std::size_t gleich = argument.find('=');
+        argument.starts_with("--") && gleich != std::string_view::npos) {
+        return {argument.substr(0, gleich), argument.substr(gleich + 1)};
+    }
+    return {argument, std::nullopt};
+}
+
+// The value of the option at argumente[i], after its "=" or as the next argument.
+std::optional<std::string_view> Wert(const std::vector<std::string>& argumente, std::size_t& i,
+                                     std::optional<std::string_view> wert) {
+    if (!wert && i + 1 < argumente.size()) {
+        wert = argumente[++i];
+    }
+    return wert;
+}
+
+// The languages the program has.
+std::string Hilfehinweis() {
+    return Uebersetzt("Auswertung", "Hilfe: quirlan-auswertung --hilfe");
+}
+
 // Reads the arguments; on a mistake, says what is wrong in fehler and returns nullopt.
 std::optional<Auftrag> AuftragLesen(const std::vector<std::string>& argumente,
                                     std::string& fehler) {
     Auftrag a;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
-        std::string_view option = argumente[i];
-        std::optional<std::string_view> wert;
-        if (const std::size_t gleich = option.find('=');
-            option.starts_with("--") && gleich != std::string_view::npos) {
-            wert = option.substr(gleich + 1);
-            option = option.substr(0, gleich);
-        }
+        auto [option, wert] = Zerlegt(argumente[i]);
         std::optional<fs::path>* datei = option == "--html"  ? &a.html
                                          : option == "--csv" ? &a.csv
                                                              : nullptr;
         if (datei != nullptr) {
-            if (!wert && i + 1 < argumente.size()) {
-                wert = argumente[++i];
-            }
+            wert = Wert(argumente, i, wert);
             if (!wert || wert->empty()) {
-                fehler = "Bei " + std::string(option) + " fehlt die Datei.";
+                fehler = Einsetzen(Uebersetzt("Auswertung", "Bei %1 fehlt die Datei."), {option});
                 return std::nullopt;
             }
             *datei = fs::path(*wert);
+        } else if (option == "--sprache") {
+            // Chosen before the arguments are read (SpracheGefragt); here only checked.
+            wert = Wert(argumente, i, wert);
+            if (!wert || wert->empty()) {
+                fehler = Uebersetzt("Auswertung", "Bei --sprache fehlt de oder en.");
+                return std::nullopt;
+            }
+            if (!IstSprache(*wert)) {
+                fehler = Einsetzen(
+                    Uebersetzt("Auswertung", "--sprache nimmt de oder en, nicht „%1“."), {*wert});
+                return std::nullopt;
+            }
         } else if (wert) {
-            fehler = "Die Option " + std::string(option) + " nimmt keinen Wert.";
+            fehler =
+                Einsetzen(Uebersetzt("Auswertung", "Die Option %1 nimmt keinen Wert."), {option});
             return std::nullopt;
         } else if (option == "-h" || option == "--hilfe") {
             a.hilfe = true;
         } else if (option == "--version") {
             a.version = true;
         } else if (option.starts_with("-")) {
-            fehler = "Unbekannte Option " + std::string(option) + ".";
+            fehler = Einsetzen(Uebersetzt("Auswertung", "Unbekannte Option %1."), {option});
             return std::nullopt;
         } else if (a.ordner) {
-            fehler =
-                "Es geht nur ein Ordner auf einmal, nicht auch \"" + std::string(option) + "\".";
+            fehler = Einsetzen(
+                Uebersetzt("Auswertung", "Es geht nur ein Ordner auf einmal, nicht auch \"%1\"."),
+                {option});
             return std::nullopt;
         } else {
             a.ordner = fs::path(option);
@@ -101,13 +140,14 @@ std::optional<Auftrag> AuftragLesen(const std::vector<std::string>& argumente,
     }
     std::error_code kaputt;
     if (!a.ordner) {
-        fehler = "Welcher Ordner? Der Ordner mit den Protokollen fehlt.";
+        fehler = Uebersetzt("Auswertung", "Welcher Ordner? Der Ordner mit den Protokollen fehlt.");
     } else if (!fs::exists(*a.ordner, kaputt)) {
-        fehler = "Den Ordner " + Genannt(*a.ordner) + " gibt es nicht.";
+        fehler = Einsetzen(Uebersetzt("Auswertung", "Den Ordner %1 gibt es nicht."),
+                           {Genannt(*a.ordner)});
     } else if (!fs::is_directory(*a.ordner, kaputt)) {
-        fehler = Genannt(*a.ordner) + " ist kein Ordner.";
+        fehler = Einsetzen(Uebersetzt("Auswertung", "%1 ist kein Ordner."), {Genannt(*a.ordner)});
     } else if (a.html && a.csv && *a.html == *a.csv) {
-        fehler = "--html und --csv nennen dieselbe Datei.";
+        fehler = Uebersetzt("Auswertung", "--html und --csv nennen dieselbe Datei.");
     } else {
         return a;
     }
@@ -138,22 +178,25 @@ bool DateiSchreiben(const fs::path& pfad, const std::function<void(std::ostream&
         return true;
     }
     fs::remove(neu, kaputt);
-    fehler << "quirlan-auswertung: Die Datei " << Anzeigbar(Genannt(pfad))
-           << " ließ sich nicht schreiben (gibt es den Ordner, und ist Platz auf dem "
-              "Datenträger?).\n";
+    fehler << "quirlan-auswertung: "
+           << Einsetzen(Uebersetzt("Auswertung",
+                                   "Die Datei %1 ließ sich nicht schreiben (gibt es "
+                                   "den Ordner, und ist Platz auf dem Datenträger?)."),
+                        {Anzeigbar(Genannt(pfad))})
+           << "\n";
     return false;
 }
 
 std::string LeererOrdner(const fs::path& ordner, const Ordnerinhalt& inhalt) {
-    const std::string name = Genannt(ordner);
-    if (inhalt.dateien == 0) {
-        return "Der Ordner " + name + " ist leer: es gibt nichts auszuwerten.";
-    }
-    if (inhalt.protokolle == 0) {
-        return "Im Ordner " + name + " ist kein Quirlan-Protokoll: es gibt nichts auszuwerten.";
-    }
-    return "Die Protokolle im Ordner " + name + " halten noch keine Aufgabe: es gibt nichts " +
-           "auszuwerten.";
+    const std::string muster =
+        inhalt.dateien == 0
+            ? Uebersetzt("Auswertung", "Der Ordner %1 ist leer: es gibt nichts auszuwerten.")
+        : inhalt.protokolle == 0
+            ? Uebersetzt("Auswertung",
+                         "Im Ordner %1 ist kein Quirlan-Protokoll: es gibt nichts auszuwerten.")
+            : Uebersetzt("Auswertung", "Die Protokolle im Ordner %1 halten noch keine Aufgabe: es "
+                                       "gibt nichts auszuwerten.");
+    return Einsetzen(muster, {Genannt(ordner)});
 }
 
 // Standard output goes to a file or a pipe that may refuse it: a full disk must not pass for an
@@ -162,8 +205,10 @@ bool Geschrieben(std::ostream& aus, std::ostream& fehler) {
     if (aus.flush()) {
         return true;
     }
-    fehler << "quirlan-auswertung: Die Ausgabe ließ sich nicht schreiben (ist der Datenträger "
-              "voll?).\n";
+    fehler << "quirlan-auswertung: "
+           << Uebersetzt("Auswertung",
+                         "Die Ausgabe ließ sich nicht schreiben (ist der Datenträger voll?).")
+           << "\n";
     return false;
 }
 
@@ -174,13 +219,12 @@ int AuswertungAusfuehren(const std::vector<std::string>& argumente, std::ostream
     std::string meldung;
     const auto auftrag = AuftragLesen(argumente, meldung);
     if (!auftrag) {
-        fehler << "quirlan-auswertung: " << Anzeigbar(meldung)
-               << "\nHilfe: quirlan-auswertung --hilfe\n";
+        fehler << "quirlan-auswertung: " << Anzeigbar(meldung) << "\n" << Hilfehinweis() << "\n";
         return FalscheAngaben;
     }
     if (auftrag->hilfe || auftrag->version) {
         if (auftrag->hilfe) {
-            aus << Hilfe;
+            aus << Uebersetzt("Auswertung", Hilfe);
         } else {
             aus << "quirlan-auswertung " << Version << "\n";
         }
@@ -194,18 +238,25 @@ int AuswertungAusfuehren(const std::vector<std::string>& argumente, std::ostream
     }
     Ordnerinhalt inhalt = OrdnerLesen(*auftrag->ordner, ausgaben);
     if (!inhalt.geschuetzt.empty()) {
-        fehler << "quirlan-auswertung: " << Anzeigbar(Genannt(inhalt.geschuetzt.front()))
-               << " ist ein Protokoll im Ordner und wird nicht überschrieben: bitte die Ausgabe "
-                  "woanders speichern.\nHilfe: quirlan-auswertung --hilfe\n";
+        fehler << "quirlan-auswertung: "
+               << Einsetzen(
+                      Uebersetzt("Auswertung",
+                                 "%1 ist ein Protokoll im Ordner und wird nicht überschrieben: "
+                                 "bitte die Ausgabe woanders speichern."),
+                      {Anzeigbar(Genannt(inhalt.geschuetzt.front()))})
+               << "\n"
+               << Hilfehinweis() << "\n";
         return FalscheAngaben;
     }
     if (const std::size_t doppelt = Zusammenfuehren(inhalt.eintraege); doppelt > 0) {
-        inhalt.hinweise.push_back(
-            doppelt == 1 ? "1 Zeile stand mehrmals im Ordner (etwa in einer zusammengeführten "
-                           "Datei) und zählt nur einmal."
-                         : std::to_string(doppelt) + " Zeilen standen mehrmals im Ordner (etwa in "
-                                                     "einer zusammengeführten Datei) und zählen "
-                                                     "nur einmal.");
+        inhalt.hinweise.push_back(Einsetzen(
+            doppelt == 1 ? Uebersetzt("Auswertung", "%1 Zeile stand mehrmals im Ordner (etwa in "
+                                                    "einer zusammengeführten Datei) und zählt nur "
+                                                    "einmal.")
+                         : Uebersetzt("Auswertung", "%1 Zeilen standen mehrmals im Ordner (etwa in "
+                                                    "einer zusammengeführten Datei) und zählen nur "
+                                                    "einmal."),
+            {std::to_string(doppelt)}));
     }
     for (const std::string& hinweis : inhalt.hinweise) {
         fehler << "quirlan-auswertung: " << Anzeigbar(hinweis) << "\n";

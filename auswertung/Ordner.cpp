@@ -1,5 +1,7 @@
 #include "Ordner.h"
 
+#include "texte/Texte.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -47,12 +49,15 @@ void DateiLesen(const fs::path& pfad, Ordnerinhalt& inhalt) {
     bool istProtokoll = false;
     const auto bytes = ProtokollInhalt(pfad, istProtokoll);
     if (!bytes) {
-        inhalt.hinweise.push_back(Genannt(pfad) + " ließ sich nicht lesen und wird übersprungen.");
+        inhalt.hinweise.push_back(
+            Einsetzen(Uebersetzt("Ordner", "%1 ließ sich nicht lesen und wird übersprungen."),
+                      {Genannt(pfad)}));
         return;
     }
     if (!istProtokoll) {
-        inhalt.hinweise.push_back(Genannt(pfad) +
-                                  " ist kein Quirlan-Protokoll und wird übersprungen.");
+        inhalt.hinweise.push_back(
+            Einsetzen(Uebersetzt("Ordner", "%1 ist kein Quirlan-Protokoll und wird übersprungen."),
+                      {Genannt(pfad)}));
         return;
     }
     Protokoll protokoll = ProtokollLesen(*bytes);
@@ -67,7 +72,7 @@ void DateiLesen(const fs::path& pfad, Ordnerinhalt& inhalt) {
 } // namespace
 
 std::string Genannt(const fs::path& pfad) {
-    return "„" + pfad.string() + "“";
+    return Einsetzen(Uebersetzt("Ordner", "„%1“"), {pfad.string()});
 }
 
 Ordnerinhalt OrdnerLesen(const fs::path& ordner, const std::vector<fs::path>& auslassen) {
@@ -85,8 +90,9 @@ Ordnerinhalt OrdnerLesen(const fs::path& ordner, const std::vector<fs::path>& au
             pfade.push_back(it->path());
         }
         if (fehler) {
-            inhalt.hinweise.push_back("Der Ordner " + Genannt(verzeichnis) +
-                                      " ließ sich nicht ganz lesen: " + fehler.message() + ".");
+            inhalt.hinweise.push_back(
+                Einsetzen(Uebersetzt("Ordner", "Der Ordner %1 ließ sich nicht ganz lesen: %2."),
+                          {Genannt(verzeichnis), fehler.message()}));
         }
         std::sort(pfade.begin(), pfade.end());
         std::vector<fs::path> unterordner;
@@ -96,11 +102,13 @@ Ordnerinhalt OrdnerLesen(const fs::path& ordner, const std::vector<fs::path>& au
             if (fs::is_directory(selbst)) {
                 unterordner.push_back(pfad);
             } else if (fs::is_directory(ziel)) {
-                inhalt.hinweise.push_back(Genannt(pfad) +
-                                          " verweist auf einen Ordner und wird nicht gelesen.");
+                inhalt.hinweise.push_back(Einsetzen(
+                    Uebersetzt("Ordner", "%1 verweist auf einen Ordner und wird nicht gelesen."),
+                    {Genannt(pfad)}));
             } else if (!fs::is_regular_file(ziel)) {
-                inhalt.hinweise.push_back(Genannt(pfad) +
-                                          " ist keine gewöhnliche Datei und wird übersprungen.");
+                inhalt.hinweise.push_back(Einsetzen(
+                    Uebersetzt("Ordner", "%1 ist keine gewöhnliche Datei und wird übersprungen."),
+                    {Genannt(pfad)}));
             } else if (!Ausgelassen(pfad, auslassen)) {
                 DateiLesen(pfad, inhalt);
             } else if (bool istProtokoll = false;

@@ -1,6 +1,7 @@
 #include "Protokoll.h"
 
 #include "Csv.h"
+#include "texte/Texte.h"
 
 #include <algorithm>
 #include <charconv>
@@ -42,11 +43,13 @@ std::optional<Urteil> UrteilLesen(std::string_view text) {
     return std::nullopt;
 }
 
-// The row's entry, or why it does not count.
-std::optional<Eintrag> EintragLesen(std::vector<std::string>& felder, std::string& warum) {
+// The row's entry, or in hinweis why the line with that number does not count.
+std::optional<Eintrag> EintragLesen(std::vector<std::string>& felder, const std::string& nummer,
+                                    std::string& hinweis) {
     if (felder.size() != Spaltenzahl) {
-        warum = "hat " + std::to_string(felder.size()) + " statt " + std::to_string(Spaltenzahl) +
-                " Feldern";
+        hinweis = Einsetzen(Uebersetzt("Protokoll", "Zeile %1 hat %2 statt %3 Feldern und zählt "
+                                                    "nicht."),
+                            {nummer, std::to_string(felder.size()), std::to_string(Spaltenzahl)});
         return std::nullopt;
     }
     Eintrag e;
@@ -55,14 +58,16 @@ std::optional<Eintrag> EintragLesen(std::vector<std::string>& felder, std::strin
     const auto tipps = ZahlLesen(e.Feld(Spalte::Tipps));
     const auto sekunden = ZahlLesen(e.Feld(Spalte::Sekunden));
     const auto zeile = ZahlLesen(e.Feld(Spalte::Zeile));
+    const char* warum = nullptr;
     if (!urteil) {
-        warum = "hat kein Urteil ja, nein oder offen";
+        warum = QUIRLAN_TEXT("Protokoll", "Zeile %1 hat kein Urteil ja, nein oder offen und zählt "
+                                          "nicht.");
     } else if (!tipps) {
-        warum = "hat keine Zahl bei Tipps";
+        warum = QUIRLAN_TEXT("Protokoll", "Zeile %1 hat keine Zahl bei Tipps und zählt nicht.");
     } else if (!sekunden) {
-        warum = "hat keine Zahl bei Sekunden";
+        warum = QUIRLAN_TEXT("Protokoll", "Zeile %1 hat keine Zahl bei Sekunden und zählt nicht.");
     } else if (!zeile && !e.Feld(Spalte::Zeile).empty()) {
-        warum = "hat keine Zahl bei Zeile";
+        warum = QUIRLAN_TEXT("Protokoll", "Zeile %1 hat keine Zahl bei Zeile und zählt nicht.");
     } else {
         e.urteil = *urteil;
         e.tipps = *tipps;
@@ -70,6 +75,7 @@ std::optional<Eintrag> EintragLesen(std::vector<std::string>& felder, std::strin
         e.zeile = zeile;
         return e;
     }
+    hinweis = Einsetzen(Uebersetzt("Protokoll", warum), {nummer});
     return std::nullopt;
 }
 
@@ -102,21 +108,23 @@ Protokoll ProtokollLesen(std::string_view inhalt) {
         const std::string_view zeile = rest;
         const CsvZeilenende ende = CsvZeileLesen(rest, felder);
         const std::string_view gelesen = zeile.substr(0, zeile.size() - rest.size());
-        const std::string nummer = "Zeile " + std::to_string(zeilennummer);
+        const std::string nummer = std::to_string(zeilennummer);
         zeilennummer += std::count(gelesen.begin(), gelesen.end(), '\n');
         if (ende == CsvZeilenende::Abgeschnitten) {
-            p.hinweise.push_back(nummer + " ist abgeschnitten (die Datei endet mitten in der " +
-                                 "Zeile) und zählt nicht.");
+            p.hinweise.push_back(
+                Einsetzen(Uebersetzt("Protokoll", "Zeile %1 ist abgeschnitten (die Datei endet "
+                                                  "mitten in der Zeile) und zählt nicht."),
+                          {nummer}));
             break;
         }
         if (felder.size() == 1 && felder.front().empty()) {
             continue; // a blank line
         }
-        std::string warum;
-        if (auto eintrag = EintragLesen(felder, warum)) {
+        std::string hinweis;
+        if (auto eintrag = EintragLesen(felder, nummer, hinweis)) {
             p.eintraege.push_back(std::move(*eintrag));
         } else {
-            p.hinweise.push_back(nummer + " " + warum + " und zählt nicht.");
+            p.hinweise.push_back(std::move(hinweis));
         }
     }
     return p;

@@ -1,18 +1,17 @@
 // The printable HTML page. Everything from the records goes through HtmlText.
 #include "Ausgaben.h"
 #include "Text.h"
+#include "texte/Texte.h"
 
+#include <algorithm>
+#include <array>
 #include <ostream>
+#include <span>
 
 namespace quirlan {
 namespace {
 
-constexpr std::string_view Kopf = R"(<!DOCTYPE html>
-<html lang="de">
-<head>
-<meta charset="utf-8">
-<title>Quirlan – Klassenübersicht</title>
-<style>
+constexpr std::string_view Stil = R"(<style>
 body { font-family: sans-serif; margin: 2em; color: #000; background: #fff; }
 h1 { font-size: 1.4em; }
 h2 { font-size: 1.2em; border-bottom: 1px solid #888; margin-top: 2em; }
@@ -33,14 +32,29 @@ tr, .hinweise li { break-inside: avoid; page-break-inside: avoid; }
   section:first-of-type { break-before: auto; page-break-before: auto; }
 }
 </style>
-</head>
-<body>
-<h1>Quirlan – Klassenübersicht</h1>
 )";
 
 constexpr int Balkenbreite = 120;
 constexpr int Balkenhoehe = 14;
 constexpr std::size_t GezeigteFehlerarten = 3;
+
+void KopfSchreiben(std::ostream& aus) {
+    //: The language of the page, the code of this translation's language.
+    const std::string sprache = Uebersetzt("Seite", "de");
+    const std::string titel = HtmlText(Uebersetzt("Seite", "Quirlan – Klassenübersicht"));
+    aus << "<!DOCTYPE html>\n<html lang=\"" << HtmlText(sprache)
+        << "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" << titel << "</title>\n"
+        << Stil << "</head>\n<body>\n<h1>" << titel << "</h1>\n";
+}
+
+// A row of headings.
+void TitelSchreiben(std::span<const std::string> titel, std::ostream& aus) {
+    aus << "<thead><tr>";
+    for (const std::string& t : titel) {
+        aus << "<th>" << HtmlText(t) << "</th>";
+    }
+    aus << "</tr></thead>\n";
+}
 
 std::string Zahl(long long zahl) {
     return "<td class=\"zahl\">" + std::to_string(zahl) + "</td>";
@@ -49,13 +63,17 @@ std::string Zahl(long long zahl) {
 // The share right at the first try in green, the rest in red.
 std::string Balken(long long richtig, long long von) {
     const long long gruen = von > 0 ? richtig * Balkenbreite / von : 0;
-    const std::string text = std::to_string(richtig) + " von " + std::to_string(von);
+    const std::string anzahl = std::to_string(richtig);
+    const std::string gesamt = std::to_string(von);
+    const std::string text = Einsetzen(Uebersetzt("Seite", "%1 von %2"), {anzahl, gesamt});
+    const std::string beschreibung =
+        Einsetzen(Uebersetzt("Seite", "%1 von %2 beim ersten Versuch richtig"), {anzahl, gesamt});
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(Balkenbreite) +
-           "\" height=\"" + std::to_string(Balkenhoehe) + "\" role=\"img\" aria-label=\"" + text +
-           " beim ersten Versuch richtig\"><rect width=\"" + std::to_string(Balkenbreite) +
+           "\" height=\"" + std::to_string(Balkenhoehe) + "\" role=\"img\" aria-label=\"" +
+           HtmlText(beschreibung) + "\"><rect width=\"" + std::to_string(Balkenbreite) +
            "\" height=\"" + std::to_string(Balkenhoehe) + "\" fill=\"#e8a29b\"/><rect width=\"" +
            std::to_string(gruen) + "\" height=\"" + std::to_string(Balkenhoehe) +
-           "\" fill=\"#4a9a3a\"/></svg> " + text;
+           "\" fill=\"#4a9a3a\"/></svg> " + HtmlText(text);
 }
 
 std::string Fehlerarten(const std::vector<Fehlerzahl>& arten) {
@@ -68,8 +86,9 @@ std::string Fehlerarten(const std::vector<Fehlerzahl>& arten) {
 }
 
 void SchuelerSchreiben(const std::vector<Schuelerzeile>& schueler, std::ostream& aus) {
-    aus << "<table class=\"schueler\">\n<thead><tr><th>Name</th><th>Aufgaben</th><th>richtig</th>"
-           "<th>falsch</th><th>Tipps</th><th>Zeit</th></tr></thead>\n<tbody>\n";
+    aus << "<table class=\"schueler\">\n";
+    TitelSchreiben(Schuelerspalten(), aus);
+    aus << "<tbody>\n";
     for (const Schuelerzeile& s : schueler) {
         aus << "<tr><td>" << HtmlText(s.name) << "</td>" << Zahl(s.aufgaben) << Zahl(s.richtig)
             << Zahl(s.falsch) << Zahl(s.tipps) << "<td class=\"zahl\">" << Dauer(s.sekunden)
@@ -79,10 +98,21 @@ void SchuelerSchreiben(const std::vector<Schuelerzeile>& schueler, std::ostream&
 }
 
 void AufgabenSchreiben(const std::vector<Aufgabenzeile>& aufgaben, std::ostream& aus) {
-    aus << "<h3>Die Aufgaben, die schwersten zuerst</h3>\n<table class=\"aufgaben\">\n"
-           "<thead><tr><th>Zeile</th><th>Aufgabe</th><th>beim ersten Versuch richtig</th>"
-           "<th>gespielt</th><th>falsch</th><th>häufigste Fehler</th><th>Tipps</th></tr></thead>\n"
-           "<tbody>\n";
+    constexpr std::array<const char*, 7> Spalten = {
+        QUIRLAN_TEXT("Seite", "Zeile"),
+        QUIRLAN_TEXT("Seite", "Aufgabe"),
+        QUIRLAN_TEXT("Seite", "beim ersten Versuch richtig"),
+        QUIRLAN_TEXT("Seite", "gespielt"),
+        QUIRLAN_TEXT("Seite", "falsch"),
+        QUIRLAN_TEXT("Seite", "häufigste Fehler"),
+        QUIRLAN_TEXT("Seite", "Tipps")};
+    std::array<std::string, 7> titel;
+    std::transform(Spalten.begin(), Spalten.end(), titel.begin(),
+                   [](const char* spalte) { return Uebersetzt("Seite", spalte); });
+    aus << "<h3>" << HtmlText(Uebersetzt("Seite", "Die Aufgaben, die schwersten zuerst"))
+        << "</h3>\n<table class=\"aufgaben\">\n";
+    TitelSchreiben(titel, aus);
+    aus << "<tbody>\n";
     for (const Aufgabenzeile& a : aufgaben) {
         aus << "<tr><td class=\"zahl\">" << (a.zeile ? std::to_string(*a.zeile) : "")
             << "</td><td class=\"term\">" << HtmlText(a.aufgabe) << "</td><td class=\"balken\">"
@@ -96,20 +126,23 @@ void AufgabenSchreiben(const std::vector<Aufgabenzeile>& aufgaben, std::ostream&
 
 void SeiteSchreiben(const std::vector<Listenuebersicht>& uebersicht,
                     const std::vector<std::string>& hinweise, std::ostream& aus) {
-    aus << Kopf;
+    KopfSchreiben(aus);
     for (const Listenuebersicht& liste : uebersicht) {
         aus << "<section>\n<h2>" << HtmlText(Listentitel(liste.liste)) << "</h2>\n";
         SchuelerSchreiben(liste.schueler, aus);
         if (liste.liste == Zufaellig) {
-            aus << "<p>Zufällige Aufgaben sind in jedem Spiel andere; darum gibt es für sie keine "
-                   "Tabelle je Aufgabe.</p>\n";
+            aus << "<p>"
+                << HtmlText(Uebersetzt("Seite", "Zufällige Aufgaben sind in jedem Spiel andere; "
+                                                "darum gibt es für sie keine Tabelle je Aufgabe."))
+                << "</p>\n";
         } else {
             AufgabenSchreiben(liste.aufgaben, aus);
         }
         aus << "</section>\n";
     }
     if (!hinweise.empty()) {
-        aus << "<h2>Hinweise</h2>\n<ul class=\"hinweise\">\n";
+        aus << "<h2>" << HtmlText(Uebersetzt("Seite", "Hinweise"))
+            << "</h2>\n<ul class=\"hinweise\">\n";
         for (const std::string& hinweis : hinweise) {
             aus << "<li>" << HtmlText(hinweis) << "</li>\n";
         }

@@ -3,6 +3,7 @@
 #include "Text.h"
 
 #include "aufgabenliste/Utf8.h"
+#include "texte/Texte.h"
 
 #include <algorithm>
 #include <array>
@@ -10,9 +11,6 @@
 
 namespace quirlan {
 namespace {
-
-constexpr std::array<std::string_view, 6> Spaltentitel = {"Name",   "Aufgaben", "richtig",
-                                                          "falsch", "Tipps",    "Zeit"};
 
 std::array<std::string, 6> Zellen(const Schuelerzeile& s) {
     return {Anzeigbar(s.name),        std::to_string(s.aufgaben), std::to_string(s.richtig),
@@ -25,17 +23,30 @@ std::string Aufgefuellt(std::string_view text, std::size_t breite) {
 
 } // namespace
 
+std::array<std::string, 6> Schuelerspalten() {
+    constexpr std::array<const char*, 6> Titel = {
+        QUIRLAN_TEXT("Tabelle", "Name"),    QUIRLAN_TEXT("Tabelle", "Aufgaben"),
+        QUIRLAN_TEXT("Tabelle", "richtig"), QUIRLAN_TEXT("Tabelle", "falsch"),
+        QUIRLAN_TEXT("Tabelle", "Tipps"),   QUIRLAN_TEXT("Tabelle", "Zeit")};
+    std::array<std::string, 6> spalten;
+    std::transform(Titel.begin(), Titel.end(), spalten.begin(),
+                   [](const char* titel) { return Uebersetzt("Tabelle", titel); });
+    return spalten;
+}
+
 std::string Listentitel(const std::string& liste) {
-    return liste == Zufaellig ? "Zufällige Aufgaben" : "Liste „" + liste + "“";
+    return liste == Zufaellig ? Uebersetzt("Tabelle", "Zufällige Aufgaben")
+                              : Einsetzen(Uebersetzt("Tabelle", "Liste „%1“"), {liste});
 }
 
 void TabelleSchreiben(const std::vector<Listenuebersicht>& uebersicht, std::ostream& aus) {
+    const std::array<std::string, 6> spaltentitel = Schuelerspalten();
     bool erste = true;
     for (const Listenuebersicht& liste : uebersicht) {
         std::vector<std::array<std::string, 6>> zeilen;
         std::array<std::size_t, 6> breiten{};
         for (std::size_t i = 0; i < breiten.size(); ++i) {
-            breiten[i] = Zeichenzahl(Spaltentitel[i]);
+            breiten[i] = Zeichenzahl(spaltentitel[i]);
         }
         for (const Schuelerzeile& s : liste.schueler) {
             zeilen.push_back(Zellen(s));
@@ -53,7 +64,7 @@ void TabelleSchreiben(const std::vector<Listenuebersicht>& uebersicht, std::ostr
             }
             aus << "\n";
         };
-        zeile(Spaltentitel);
+        zeile(spaltentitel);
         for (const auto& zellen : zeilen) {
             zeile(zellen);
         }

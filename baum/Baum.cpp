@@ -3,6 +3,7 @@
 #include "bauplan/BauplanAktion.h"
 #include "bauplan/Termlesen.h"
 #include "term/Operand.h"
+#include "texte/Texte.h"
 
 #include <algorithm>
 #include <deque>
@@ -145,8 +146,9 @@ private:
         knoten.erledigt = erledigt;
         switch (n.art) {
         case Lesung::Art::Operand:
-            knoten.name =
-                std::string(IstVariable(n.text) ? "Variable " : "Zahl ") + std::string(n.text);
+            knoten.name = Einsetzen(IstVariable(n.text) ? Uebersetzt("Baum", "Variable %1")
+                                                        : Uebersetzt("Baum", "Zahl %1"),
+                                    {n.text});
             knoten.zeichen = n.text.size() <= GezeichnetHoechstens
                                  ? std::string(n.text)
                                  : std::string(n.text.substr(0, GezeichnetHoechstens - 1)) +

@@ -14,7 +14,7 @@ namespace quirlan {
 struct Baum {
     struct Knoten {
         // "Summe", "Differenz", "Produkt", "Quotient", "Potenz", "Gegenzahl", "Variable a",
-        // "Zahl 3"; "…" for parts left out.
+        // "Zahl 3", in the language in use; "…" for parts left out.
         std::string name;
         std::string zeichen; // what is drawn: the operation's name, the operand, "…"
         Stelle stelle;       // in the text, without brackets; the parts' stretch for "…"

@@ -9,6 +9,7 @@
 #include "Termlesen.h"
 
 #include "term/Operand.h"
+#include "texte/Texte.h"
 
 #include <algorithm>
 #include <string>
@@ -74,36 +75,40 @@ std::string BefundText(const Planung& planung, std::string_view text) {
     const std::string stelle = std::to_string(Stelle(text, planung.von));
     switch (planung.befund) {
     case Befund::Baubar:
-        return "baubar";
+        return Uebersetzt("Bauplan", "baubar");
     case Befund::Fremd:
         if (text.empty()) {
-            return "leerer Term";
+            return Uebersetzt("Bauplan", "leerer Term");
         }
         if (planung.von == planung.bis) {
-            return planung.von == 0             ? "Leerzeichen am Anfang"
-                   : planung.von == text.size() ? "Leerzeichen am Ende"
-                                                : "doppeltes Leerzeichen an Stelle " +
-                                                      std::to_string(Stelle(text, planung.von - 1));
+            return planung.von == 0 ? Uebersetzt("Bauplan", "Leerzeichen am Anfang")
+                   : planung.von == text.size()
+                       ? Uebersetzt("Bauplan", "Leerzeichen am Ende")
+                       : Einsetzen(Uebersetzt("Bauplan", "doppeltes Leerzeichen an Stelle %1"),
+                                   {std::to_string(Stelle(text, planung.von - 1))});
         }
-        return "„" + std::string(text.substr(planung.von, planung.bis - planung.von)) +
-               "“ an Stelle " + stelle +
-               " ist keine Variable, keine Zahl, kein Rechenzeichen und keine Klammer "
-               "(dazwischen steht immer genau ein Leerzeichen)";
+        return Einsetzen(Uebersetzt("Bauplan", "„%1“ an Stelle %2 ist keine Variable, keine Zahl, "
+                                               "kein Rechenzeichen und keine Klammer (dazwischen "
+                                               "steht immer genau ein Leerzeichen)"),
+                         {text.substr(planung.von, planung.bis - planung.von), stelle});
     case Befund::Ungepaart:
-        return "Klammer ohne Gegenstück an Stelle " + stelle;
+        return Einsetzen(Uebersetzt("Bauplan", "Klammer ohne Gegenstück an Stelle %1"), {stelle});
     case Befund::Ungeschrieben:
         if (const auto lesung = Lesen(text)) {
-            return "so schreibt keine Aktion diesen Term; gebaut heißt er „" +
-                   Schreibweise(*lesung) + "“";
+            return Einsetzen(
+                Uebersetzt("Bauplan", "so schreibt keine Aktion diesen Term; gebaut heißt er „%1“"),
+                {Schreibweise(*lesung)});
         }
-        return "so schreibt keine Aktion diesen Term";
+        return Uebersetzt("Bauplan", "so schreibt keine Aktion diesen Term");
     case Befund::ZuTief:
-        return "braucht mehr als die drei Plätze Term, Speicher 1 und Speicher 2";
+        return Uebersetzt("Bauplan",
+                          "braucht mehr als die drei Plätze Term, Speicher 1 und Speicher 2");
     case Befund::ZuLang:
-        return "zu lang: mehr als " +
-               (text.size() > HoechstensZeichen
-                    ? std::to_string(HoechstensZeichen) + " Zeichen"
-                    : std::to_string(HoechstensRechenschritte) + " Rechenschritte");
+        return text.size() > HoechstensZeichen
+                   ? Einsetzen(Uebersetzt("Bauplan", "zu lang: mehr als %1 Zeichen"),
+                               {std::to_string(HoechstensZeichen)})
+                   : Einsetzen(Uebersetzt("Bauplan", "zu lang: mehr als %1 Rechenschritte"),
+                               {std::to_string(HoechstensRechenschritte)});
     }
     return {};
 }
@@ -167,27 +172,29 @@ int AnzahlTausche(const Bauplan& plan) {
 std::vector<std::string> Fensterschritte(const Schritt& schritt) {
     switch (schritt.art) {
     case Aktion::Gegenzahl:
-        return {"Gegenzahl"};
+        return {Uebersetzt("Bauplan", "Gegenzahl")};
     case Aktion::VariableUebernehmen:
-        return {"Variable eintippen: " + schritt.operand, "Variable übernehmen"};
+        return {Einsetzen(Uebersetzt("Bauplan", "Variable eintippen: %1"), {schritt.operand}),
+                Uebersetzt("Bauplan", "Variable übernehmen")};
     case Aktion::ZahlUebernehmen:
-        return {"positive Zahl eintippen: " + schritt.operand, "Zahl übernehmen"};
+        return {Einsetzen(Uebersetzt("Bauplan", "positive Zahl eintippen: %1"), {schritt.operand}),
+                Uebersetzt("Bauplan", "Zahl übernehmen")};
     case Aktion::Summe:
-        return {"Summe"};
+        return {Uebersetzt("Bauplan", "Summe")};
     case Aktion::Differenz:
-        return {"Differenz"};
+        return {Uebersetzt("Bauplan", "Differenz")};
     case Aktion::Produkt:
-        return {"Produkt"};
+        return {Uebersetzt("Bauplan", "Produkt")};
     case Aktion::Quotient:
-        return {"Quotient"};
+        return {Uebersetzt("Bauplan", "Quotient")};
     case Aktion::Potenz:
-        return {"Potenz"};
+        return {Uebersetzt("Bauplan", "Potenz")};
     case Aktion::TauschTermSpeicher1:
-        return {"Term <-> Speicher 1"};
+        return {Uebersetzt("Bauplan", "Term <-> Speicher 1")};
     case Aktion::TauschSpeicher1Speicher2:
-        return {"Speicher 1 <-> Speicher 2"};
+        return {Uebersetzt("Bauplan", "Speicher 1 <-> Speicher 2")};
     case Aktion::TauschTermSpeicher2:
-        return {"Term <-> Speicher 2"};
+        return {Uebersetzt("Bauplan", "Term <-> Speicher 2")};
     }
     return {};
 }

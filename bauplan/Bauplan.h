@@ -71,7 +71,8 @@ struct Planung {
     return Planen(text).plan;
 }
 
-// Why a text has no build, in German words for a teacher ("Klammer ohne Gegenstück an Stelle 5").
+// Why a text has no build, in words for a teacher in the language in use ("Klammer ohne
+// Gegenstück an Stelle 5").
 [[nodiscard]] std::string BefundText(const Planung& planung, std::string_view text);
 
 // The take-over of a typed operand: a variable (a letter, then letters or digits) or a
@@ -88,7 +89,7 @@ void Ausfuehren(TermStapel& stapel, const Schritt& schritt);
 
 // The step as the pupil does it in the window, one entry per click: a take-over is two,
 // {"Variable eintippen: a", "Variable übernehmen"}; every other step is its action's name,
-// {"Summe"}, {"Term <-> Speicher 1"}. UTF-8.
+// {"Summe"}, {"Term <-> Speicher 1"}. UTF-8, in the language in use.
 [[nodiscard]] std::vector<std::string> Fensterschritte(const Schritt& schritt);
 // The same on one line, the clicks separated by ", " or what is given.
 [[nodiscard]] std::string Bezeichnung(const Schritt& schritt, std::string_view zwischen = ", ");

@@ -6,6 +6,8 @@
 #include "Termlesen.h"
 #include "Zitat.h"
 
+#include "texte/Texte.h"
+
 #include <algorithm>
 #include <limits>
 #include <numeric>
@@ -19,18 +21,26 @@ namespace {
 
 using Art = Lesung::Art;
 
-// How a sentence names an operation, in the order of Rechenart.
+// How a sentence names an operation, in the order of Rechenart; translated where used.
 struct Woerter {
-    std::string_view mitArtikel; // "eine Summe"
-    std::string_view darin;      // "In der Summe"
+    const char* mitArtikel; // "eine Summe %1", the operation with its part quoted
+    const char* darin;      // "In der Summe"
 };
 constexpr Woerter Namen[] = {
-    {"eine Summe", "In der Summe"},   {"eine Differenz", "In der Differenz"},
-    {"ein Produkt", "Im Produkt"},    {"ein Quotient", "Im Quotienten"},
-    {"eine Potenz", "In der Potenz"},
+    {QUIRLAN_TEXT("Unterschied", "eine Summe %1"), QUIRLAN_TEXT("Unterschied", "In der Summe")},
+    {QUIRLAN_TEXT("Unterschied", "eine Differenz %1"),
+     QUIRLAN_TEXT("Unterschied", "In der Differenz")},
+    {QUIRLAN_TEXT("Unterschied", "ein Produkt %1"), QUIRLAN_TEXT("Unterschied", "Im Produkt")},
+    {QUIRLAN_TEXT("Unterschied", "ein Quotient %1"), QUIRLAN_TEXT("Unterschied", "Im Quotienten")},
+    {QUIRLAN_TEXT("Unterschied", "eine Potenz %1"), QUIRLAN_TEXT("Unterschied", "In der Potenz")},
 };
 const Woerter& Worte(Rechenart art) {
     return Namen[static_cast<std::size_t>(art)];
+}
+
+// The operation with its part quoted: "eine Summe „a + b“".
+std::string MitArtikel(Rechenart art, std::string_view text) {
+    return Einsetzen(Uebersetzt("Unterschied", Worte(art).mitArtikel), {Zitat(text)});
 }
 
 // The difference found, its places as views into the task's and the term's text.
@@ -188,12 +198,15 @@ bool VertauschbarHier(Rechenart art, Teil a, Teil b) {
 
 std::string Vertauscht(Teil t, Teil p) {
     const Rechenart art = t->rechenart;
-    const std::string wert =
+    const std::string satz =
         VertauschbarHier(art, t.Links(), t.Rechts())
-            ? " hat zwar denselben Wert wie " + Zitat(t->text) + ", ist aber nicht derselbe Term."
-            : " hat einen anderen Wert als " + Zitat(t->text) + ".";
-    return std::string(Worte(art).darin) +
-           " stehen die beiden Teile vertauscht: " + Zitat(p->text) + wert;
+            ? Uebersetzt("Unterschied", "%1 stehen die beiden Teile vertauscht: %2 hat zwar "
+                                        "denselben Wert wie %3, ist aber nicht derselbe Term.")
+            : Uebersetzt(
+                  "Unterschied",
+                  "%1 stehen die beiden Teile vertauscht: %2 hat einen anderen Wert als %3.");
+    return Einsetzen(satz,
+                     {Uebersetzt("Unterschied", Worte(art).darin), Zitat(p->text), Zitat(t->text)});
 }
 
 using Strecke = std::pair<int, int>;
@@ -273,9 +286,10 @@ std::optional<Befund> Anders(Teil t, Teil p) {
     const Teil gruppeP{p.l, Erstes(fp.verknuepfungen, ft.verknuepfungen).second};
     if (gruppeT.k >= 0 && gruppeP.k >= 0) {
         return Befund{Unterschiedsart::Gruppierung, gruppeT->text, gruppeP->text,
-                      "Es wird anders zusammengefasst: In der Aufgabe wird zuerst " +
-                          Zitat(gruppeT->text) + " gebildet, in deinem Term zuerst " +
-                          Zitat(gruppeP->text) + "."};
+                      Einsetzen(Uebersetzt("Unterschied", "Es wird anders zusammengefasst: In der "
+                                                          "Aufgabe wird zuerst %1 gebildet, in "
+                                                          "deinem Term zuerst %2."),
+                                {Zitat(gruppeT->text), Zitat(gruppeP->text)})};
     }
     // The groupings are the same, so every stretch negated in one reading is a part of the other.
     const auto [streckeT, minusT] = Erstes(ft.negationen, fp.negationen);
@@ -284,25 +298,35 @@ std::optional<Befund> Anders(Teil t, Teil p) {
         const Teil nt{t.l, minusT};
         const Teil np{p.l, minusP};
         return Befund{Unterschiedsart::Gegenzahl, nt->text, np->text,
-                      "Die Gegenzahl gehört zu einem anderen Teil: In der Aufgabe zu " +
-                          Zitat(nt.Links()->text) + ", in deinem Term zu " +
-                          Zitat(np.Links()->text) + "."};
+                      Einsetzen(Uebersetzt("Unterschied", "Die Gegenzahl gehört zu einem anderen "
+                                                          "Teil: In der Aufgabe zu %1, in deinem "
+                                                          "Term zu %2."),
+                                {Zitat(nt.Links()->text), Zitat(np.Links()->text)})};
     }
     if (minusT >= 0) {
         const std::string_view mehr = (*t.l)[minusT].text;
         const std::string_view weniger = (*p.l)[fp.Aussen(streckeT)].text;
         return Befund{Unterschiedsart::Gegenzahl, mehr, weniger,
-                      "In der Aufgabe steht die Gegenzahl " + Zitat(mehr) +
-                          ", in deinem Term nur " + Zitat(weniger) + "."};
+                      Einsetzen(Uebersetzt("Unterschied", "In der Aufgabe steht die Gegenzahl %1, "
+                                                          "in deinem Term nur %2."),
+                                {Zitat(mehr), Zitat(weniger)})};
     }
     if (minusP >= 0) {
         const std::string_view mehr = (*p.l)[minusP].text;
         const std::string_view weniger = (*t.l)[ft.Aussen(streckeP)].text;
         return Befund{Unterschiedsart::Gegenzahl, weniger, mehr,
-                      "In deinem Term steht die Gegenzahl " + Zitat(mehr) +
-                          ", in der Aufgabe nur " + Zitat(weniger) + "."};
+                      Einsetzen(Uebersetzt("Unterschied", "In deinem Term steht die Gegenzahl %1, "
+                                                          "in der Aufgabe nur %2."),
+                                {Zitat(mehr), Zitat(weniger)})};
     }
     return std::nullopt;
+}
+
+// The sentence for another part, or another operation, at the same place.
+std::string AndereStelle(std::string_view inAufgabe, std::string_view imTerm) {
+    return Einsetzen(
+        Uebersetzt("Unterschied", "An dieser Stelle steht in der Aufgabe %1, in deinem Term %2."),
+        {inAufgabe, imTerm});
 }
 
 // The first difference of two terms that are not the same.
@@ -318,14 +342,12 @@ Befund Erste(Teil t, Teil p) {
     }
     if (t->art == Art::Operand && p->art == Art::Operand) {
         return {Unterschiedsart::Operand, t->text, p->text,
-                "In der Aufgabe steht " + std::string(t->text) + ", in deinem Term " +
-                    std::string(p->text) + "."};
+                Einsetzen(Uebersetzt("Unterschied", "In der Aufgabe steht %1, in deinem Term %2."),
+                          {t->text, p->text})};
     }
     if (verknuepft && art != p->rechenart) {
         return {Unterschiedsart::Rechenart, t->text, p->text,
-                "An dieser Stelle steht in der Aufgabe " + std::string(Worte(art).mitArtikel) +
-                    " " + Zitat(t->text) + ", in deinem Term " +
-                    std::string(Worte(p->rechenart).mitArtikel) + " " + Zitat(p->text) + "."};
+                AndereStelle(MitArtikel(art, t->text), MitArtikel(p->rechenart, p->text))};
     }
     if (verknuepft) {
         return Gleich(t.Links(), p.Links()) ? Erste(t.Rechts(), p.Rechts())
@@ -335,8 +357,7 @@ Befund Erste(Teil t, Teil p) {
         return Erste(t.Links(), p.Links());
     }
     return {Unterschiedsart::Anders, t->text, p->text,
-            "An dieser Stelle steht in der Aufgabe " + Zitat(t->text) + ", in deinem Term " +
-                Zitat(p->text) + "."};
+            AndereStelle(Zitat(t->text), Zitat(p->text))};
 }
 
 // Where a term stands in a text that holds it: as a part, and with the brackets the text sets
@@ -383,16 +404,16 @@ std::string Drumherum(std::string_view text, std::string_view teil) {
     const std::string_view davor = ohneRand(text.substr(0, von));
     const std::string_view dahinter = ohneRand(text.substr(von + teil.size()));
     if (davor == "-" && dahinter.empty()) {
-        return "die Gegenzahl davon";
+        return Uebersetzt("Unterschied", "die Gegenzahl davon");
     }
-    std::string drumherum;
-    if (!davor.empty()) {
-        drumherum = Zitat(davor) + " davor";
+    if (dahinter.empty()) {
+        return Einsetzen(Uebersetzt("Unterschied", "%1 davor"), {Zitat(davor)});
     }
-    if (!dahinter.empty()) {
-        drumherum += (drumherum.empty() ? "" : " und ") + Zitat(dahinter) + " dahinter";
+    if (davor.empty()) {
+        return Einsetzen(Uebersetzt("Unterschied", "%1 dahinter"), {Zitat(dahinter)});
     }
-    return drumherum;
+    return Einsetzen(Uebersetzt("Unterschied", "%1 davor und %2 dahinter"),
+                     {Zitat(davor), Zitat(dahinter)});
 }
 
 bool Enthaelt(std::string_view aussen, std::string_view innen) {
@@ -415,19 +436,23 @@ std::string_view Umgebung(const Lesung& l, const Fund& f) {
 Befund Vergleichen(std::string_view aufgabe, std::string_view term) {
     if (term.empty()) {
         return {Unterschiedsart::Leer, aufgabe, term,
-                "Im Term (Arbeitsfeld) steht noch nichts. Gebaut werden soll " + Zitat(aufgabe) +
-                    "."};
+                Einsetzen(Uebersetzt("Unterschied", "Im Term (Arbeitsfeld) steht noch nichts. "
+                                                    "Gebaut werden soll %1."),
+                          {Zitat(aufgabe)})};
     }
     const auto t = Lesen(aufgabe); // within the planner's limits, so its table is quick
     const auto p = Lesen(term);
     if (const auto teil = t ? Fundstelle(aufgabe, term) : std::nullopt) {
-        return {Unterschiedsart::Teil, Umgebung(*t, *teil), term,
-                "Dein Term " + Zitat(term) + " ist erst ein Teil der Aufgabe. Es fehlt noch " +
-                    Drumherum(aufgabe, teil->geschrieben) + "."};
+        return {
+            Unterschiedsart::Teil, Umgebung(*t, *teil), term,
+            Einsetzen(Uebersetzt("Unterschied",
+                                 "Dein Term %1 ist erst ein Teil der Aufgabe. Es fehlt noch %2."),
+                      {Zitat(term), Drumherum(aufgabe, teil->geschrieben)})};
     }
     if (!t || !p) {
         return {Unterschiedsart::Anders, aufgabe, term,
-                "Dein Term " + Zitat(term) + " ist nicht die Aufgabe."};
+                Einsetzen(Uebersetzt("Unterschied", "Dein Term %1 ist nicht die Aufgabe."),
+                          {Zitat(term)})};
     }
     const Teil aufgabeGanz{&*t, t->wurzel};
     const Teil termGanz{&*p, p->wurzel};
@@ -436,8 +461,9 @@ Befund Vergleichen(std::string_view aufgabe, std::string_view term) {
         termGanz->art == Art::Gegenzahl && Gleich(termGanz.Links(), aufgabeGanz);
     if (const auto drin = nurNegiert ? std::nullopt : Fundstelle(term, aufgabe)) {
         return {Unterschiedsart::Mehr, aufgabe, drin->teil,
-                "In deinem Term steckt die Aufgabe " + Zitat(aufgabe) +
-                    ", aber er hat noch mehr: " + Drumherum(term, drin->geschrieben) + "."};
+                Einsetzen(Uebersetzt("Unterschied", "In deinem Term steckt die Aufgabe %1, aber "
+                                                    "er hat noch mehr: %2."),
+                          {Zitat(aufgabe), Drumherum(term, drin->geschrieben)})};
     }
     return Erste(aufgabeGanz, termGanz);
 }

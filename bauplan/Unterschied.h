@@ -61,7 +61,8 @@ struct Erklaerung {
 [[nodiscard]] std::optional<Erklaerung> Erklaeren(std::string_view aufgabe, std::string_view term);
 
 // The kind as one lower-case ASCII word: "leer", "teil", "mehr", "operand", "rechenart",
-// "vertauscht", "gruppierung", "gegenzahl", "anders".
+// "vertauscht", "gruppierung", "gegenzahl", "anders". A value of the pupils' records, the same in
+// every language, so that the class overview reads back what any language wrote.
 [[nodiscard]] std::string_view ArtName(Unterschiedsart art);
 
 } // namespace quirlan

@@ -1,13 +1,13 @@
 #include "Zitat.h"
 
+#include "texte/Texte.h"
+
 namespace quirlan {
 namespace {
 
 constexpr std::size_t Hoechstens = 40; // bytes of the term shown before " …"
 constexpr std::string_view Nbsp = "\u00A0";
 constexpr std::string_view WortVerbinder = "\u2060";
-constexpr std::string_view Auf = "„";
-constexpr std::string_view Zu = "“";
 
 bool Folgebyte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
@@ -34,23 +34,23 @@ std::string_view Anfang(std::string_view term) {
 
 std::string Zitat(std::string_view term) {
     const std::string_view anfang = Anfang(term);
-    std::string zitat(Auf);
+    std::string innen;
     for (const char c : anfang) {
         if (c == ' ') {
-            zitat += Nbsp;
+            innen += Nbsp;
         } else {
-            zitat += c;
+            innen += c;
             if (c == '-') {
-                zitat += WortVerbinder;
+                innen += WortVerbinder;
             }
         }
     }
     if (anfang.size() < term.size()) {
-        zitat += Nbsp;
-        zitat += "…";
+        innen += Nbsp;
+        innen += "…";
     }
-    zitat += Zu;
-    return zitat;
+    // The quote marks are the language's own.
+    return Einsetzen(Uebersetzt("Zitat", "„%1“"), {innen});
 }
 
 } // namespace quirlan

@@ -1,6 +1,7 @@
 #include "Protokolldatei.h"
 
 #include "auswertung/Protokoll.h"
+#include "texte/Texte.h"
 
 #include <cerrno>
 #include <cstring>
@@ -11,6 +12,7 @@
 namespace quirlan {
 namespace {
 
+// The system's word for an error number; read errno before a text is made, which may change it.
 std::string Grund(int fehler) {
     return std::strerror(fehler);
 }
@@ -35,14 +37,20 @@ int Schreiben(int fd, std::string_view text) {
 std::string OrdnerPruefen(const std::string& ordner) {
     struct stat info {};
     if (::stat(ordner.c_str(), &info) != 0) {
-        return "Den Ergebnisordner „" + ordner + "“ gibt es nicht (" + Grund(errno) + ").";
+        const std::string grund = Grund(errno);
+        return Einsetzen(
+            Uebersetzt("Protokolldatei", "Den Ergebnisordner „%1“ gibt es nicht (%2)."),
+            {ordner, grund});
     }
     if (!S_ISDIR(info.st_mode)) {
-        return "„" + ordner + "“ ist kein Ordner.";
+        return Einsetzen(Uebersetzt("Protokolldatei", "„%1“ ist kein Ordner."), {ordner});
     }
     if (::access(ordner.c_str(), W_OK | X_OK) != 0) {
-        return "In den Ergebnisordner „" + ordner + "“ kann nicht geschrieben werden (" +
-               Grund(errno) + ").";
+        const std::string grund = Grund(errno);
+        return Einsetzen(
+            Uebersetzt("Protokolldatei",
+                       "In den Ergebnisordner „%1“ kann nicht geschrieben werden (%2)."),
+            {ordner, grund});
     }
     return {};
 }
@@ -64,8 +72,10 @@ std::string Protokolldatei::Anlegen(const std::string& ordner, const std::string
     fd_ = ::open(pfad_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_APPEND | O_CLOEXEC,
                  0644);
     if (fd_ < 0) {
-        return "Die Ergebnisdatei „" + pfad_ + "“ kann nicht angelegt werden (" + Grund(errno) +
-               ").";
+        const std::string grund = Grund(errno);
+        return Einsetzen(
+            Uebersetzt("Protokolldatei", "Die Ergebnisdatei „%1“ kann nicht angelegt werden (%2)."),
+            {pfad_, grund});
     }
     std::string kopf(ByteOrderMark);
     kopf += Kopfzeile;
@@ -84,12 +94,13 @@ std::string Protokolldatei::Anlegen(const std::string& ordner, const std::string
 
 std::string Protokolldatei::Anhaengen(std::string_view zeile) {
     if (fd_ < 0) {
-        return "Die Ergebnisdatei ist nicht offen.";
+        return Uebersetzt("Protokolldatei", "Die Ergebnisdatei ist nicht offen.");
     }
     if (const int fehler = Schreiben(fd_, zeile); fehler != 0) {
         Schliessen();
-        return "In die Ergebnisdatei „" + pfad_ + "“ kann nicht mehr geschrieben werden (" +
-               Grund(fehler) + ").";
+        return Einsetzen(Uebersetzt("Protokolldatei", "In die Ergebnisdatei „%1“ kann nicht mehr "
+                                                      "geschrieben werden (%2)."),
+                         {pfad_, Grund(fehler)});
     }
     return {};
 }

@@ -10,7 +10,8 @@ namespace quirlan {
 
 // A pupil's record: a file created for this game alone, to which each finished task's row is
 // appended and on disk before the call returns. A crash or power cut keeps every row written and
-// at most cuts the one being written. Errors come back as German text, never as exceptions.
+// at most cuts the one being written. Errors come back as text in the language in use, never as
+// exceptions.
 class Protokolldatei {
 public:
     Protokolldatei() = default;

@@ -45,6 +45,8 @@ QString SpracheWaehlen(const std::string& wahl) {
 }
 
 void SpracheLaden(const QString& sprache) {
+    // A desktop's own file dialogs, where its Qt theme gives them, read the language from here.
+    qputenv("LANGUAGE", sprache.toLatin1());
     if (Uebersetzungen.contains(sprache) &&
         Programmtexte().load(QStringLiteral(":/sprache/quirlan_%1.qm").arg(sprache))) {
         UebersetzerSetzen(Kerntext);

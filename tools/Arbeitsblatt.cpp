@@ -5,6 +5,8 @@
 #include "bauplan/Bauplan.h"
 #include "game/AufgabeErzeugen.h"
 #include "game/Zufall.h"
+#include "texte/Sprachwahl.h"
+#include "texte/Texte.h"
 
 #include <charconv>
 #include <chrono>
@@ -22,8 +24,7 @@ namespace {
 constexpr int HoechstesLevel = 5; // level 6 ends the game; no tasks are made for it
 constexpr int HoechsteAnzahl = 100;
 
-constexpr std::string_view Hilfe =
-    R"(Aufruf: quirlan-blatt [Optionen]
+constexpr const char* Hilfe = QUIRLAN_TEXT("Arbeitsblatt", R"(Aufruf: quirlan-blatt [Optionen]
 
 Druckt Aufgaben, wie Quirlan sie im Spiel stellt, als Arbeitsblatt auf die
 Standardausgabe; auf Wunsch mit dem kürzesten Bauplan zu jeder Aufgabe, in den
@@ -43,6 +44,9 @@ Namen der Aktionen des Spielfensters.
                       zu schreiben ist (mit --plan steht der Term dabei)
       --liste         nur die Aufgaben, eine je Zeile: eine Aufgabenliste, die
                       das Spiel mit  quirlan --aufgaben DATEI  stellt
+      --sprache de|en
+                      Deutsch oder Englisch; ohne die Option gilt die Sprache
+                      des Systems (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
   -h, --hilfe         diese Hilfe
 
 Beispiele:
@@ -52,7 +56,7 @@ Beispiele:
 
 Rückgabewert: 0 fertig, 1 eine Aufgabe ohne Bauplan, 2 falsche Angaben,
 3 die Ausgabe ließ sich nicht schreiben (etwa weil der Datenträger voll ist).
-)";
+)");
 
 struct Einstellungen {
     std::set<int> level{1, 2, 3, 4, 5};
@@ -121,39 +125,54 @@ std::optional<Einstellungen> Auslesen(const std::vector<std::string>& argumente,
         const auto ist = [&](std::string_view kurz, std::string_view lang) {
             return option == kurz || option == lang;
         };
-        const bool mitWert = ist("-l", "--level") || ist("-n", "--anzahl") || ist("-s", "--saat");
+        const bool mitWert = ist("-l", "--level") || ist("-n", "--anzahl") || ist("-s", "--saat") ||
+                             option == "--sprache";
         if (mitWert && !wert) {
             if (i + 1 >= argumente.size()) {
-                fehler = "Bei " + std::string(option) + " fehlt der Wert.";
+                fehler = Einsetzen(Uebersetzt("Arbeitsblatt", "Bei %1 fehlt der Wert."), {option});
                 return std::nullopt;
             }
             wert = argumente[++i];
         } else if (!mitWert && wert) {
-            fehler = "Die Option " + std::string(option) + " nimmt keinen Wert.";
+            fehler =
+                Einsetzen(Uebersetzt("Arbeitsblatt", "Die Option %1 nimmt keinen Wert."), {option});
             return std::nullopt;
         }
 
         if (ist("-l", "--level")) {
             const auto level = LevelListeLesen(*wert);
             if (!level) {
-                fehler = "Ungültige Level-Angabe \"" + std::string(*wert) +
-                         "\": erlaubt sind Level 1 bis 5, z. B. 3, 1,4 oder 2-5.";
+                fehler = Einsetzen(Uebersetzt("Arbeitsblatt",
+                                              "Ungültige Level-Angabe \"%1\": erlaubt sind Level "
+                                              "1 bis 5, z. B. 3, 1,4 oder 2-5."),
+                                   {*wert});
                 return std::nullopt;
             }
             e.level = *level;
         } else if (ist("-n", "--anzahl")) {
             const auto anzahl = ZahlLesen<int>(*wert);
             if (!anzahl || *anzahl < 1 || *anzahl > HoechsteAnzahl) {
-                fehler = "Ungültige Anzahl \"" + std::string(*wert) +
-                         "\": erlaubt sind 1 bis 100 Aufgaben je Level.";
+                fehler = Einsetzen(Uebersetzt("Arbeitsblatt", "Ungültige Anzahl \"%1\": erlaubt "
+                                                              "sind 1 bis 100 Aufgaben je Level."),
+                                   {*wert});
                 return std::nullopt;
             }
             e.anzahl = *anzahl;
         } else if (ist("-s", "--saat")) {
             e.saat = ZahlLesen<std::uint32_t>(*wert);
             if (!e.saat) {
-                fehler = "Ungültiger Startwert \"" + std::string(*wert) +
-                         "\": erlaubt ist eine ganze Zahl von 0 bis 4294967295.";
+                fehler = Einsetzen(Uebersetzt("Arbeitsblatt",
+                                              "Ungültiger Startwert \"%1\": erlaubt ist eine "
+                                              "ganze Zahl von 0 bis 4294967295."),
+                                   {*wert});
+                return std::nullopt;
+            }
+        } else if (option == "--sprache") {
+            // Chosen before the sheet is made (SpracheGefragt); here only checked.
+            if (!IstSprache(*wert)) {
+                fehler = Einsetzen(
+                    Uebersetzt("Arbeitsblatt", "--sprache nimmt de oder en, nicht \"%1\"."),
+                    {*wert});
                 return std::nullopt;
             }
         } else if (ist("-p", "--plan")) {
@@ -167,19 +186,22 @@ std::optional<Einstellungen> Auslesen(const std::vector<std::string>& argumente,
         } else if (ist("-h", "--hilfe")) {
             e.hilfe = true;
         } else if (!option.empty() && option.front() == '-') {
-            fehler = "Unbekannte Option " + std::string(option) + ".";
+            fehler = Einsetzen(Uebersetzt("Arbeitsblatt", "Unbekannte Option %1."), {option});
             return std::nullopt;
         } else {
-            fehler = "Unerwartetes Argument \"" + std::string(option) + "\".";
+            fehler =
+                Einsetzen(Uebersetzt("Arbeitsblatt", "Unerwartetes Argument \"%1\"."), {option});
             return std::nullopt;
         }
     }
     if (e.liste && (e.plan || e.html)) {
-        fehler = "--liste druckt nur die Aufgaben, ohne --plan und --html.";
+        fehler =
+            Uebersetzt("Arbeitsblatt", "--liste druckt nur die Aufgaben, ohne --plan und --html.");
         return std::nullopt;
     }
     if (e.baumAufgabe && !e.html) {
-        fehler = "--baum-aufgabe zeichnet Bäume und geht nur mit --html.";
+        fehler =
+            Uebersetzt("Arbeitsblatt", "--baum-aufgabe zeichnet Bäume und geht nur mit --html.");
         return std::nullopt;
     }
     return e;
@@ -224,13 +246,29 @@ std::vector<Abschnitt> AufgabenErzeugen(const Einstellungen& e, std::uint32_t sa
 
 std::string Zusammenfassung(const Bauplan& plan) {
     const int tausche = AnzahlTausche(plan);
-    return std::to_string(plan.size()) + (plan.size() == 1 ? " Schritt" : " Schritte") + ", " +
-           (tausche == 0   ? std::string("ohne Tausch")
-            : tausche == 1 ? std::string("1 Tausch")
-                           : std::to_string(tausche) + " Tausche");
+    const std::string schritte =
+        Einsetzen(plan.size() == 1 ? Uebersetzt("Arbeitsblatt", "%1 Schritt")
+                                   : Uebersetzt("Arbeitsblatt", "%1 Schritte"),
+                  {std::to_string(plan.size())});
+    const std::string getauscht =
+        tausche == 0 ? Uebersetzt("Arbeitsblatt", "ohne Tausch")
+                     : Einsetzen(tausche == 1 ? Uebersetzt("Arbeitsblatt", "%1 Tausch")
+                                              : Uebersetzt("Arbeitsblatt", "%1 Tausche"),
+                                 {std::to_string(tausche)});
+    return Einsetzen(Uebersetzt("Arbeitsblatt", "%1, %2"), {schritte, getauscht});
 }
 
-constexpr std::string_view KeinPlan = "kein Bauplan gefunden";
+std::string KeinPlan() {
+    return Uebersetzt("Arbeitsblatt", "kein Bauplan gefunden");
+}
+
+std::string Bauplanzeile(const Bauplan& plan) {
+    return Einsetzen(Uebersetzt("Arbeitsblatt", "Bauplan: %1"), {Zusammenfassung(plan)});
+}
+
+std::string LevelTitel(int level) {
+    return Einsetzen(Uebersetzt("Arbeitsblatt", "Level %1"), {std::to_string(level)});
+}
 
 std::string Rechtsbuendig(std::size_t zahl, std::size_t breite) {
     const std::string text = std::to_string(zahl);
@@ -239,23 +277,25 @@ std::string Rechtsbuendig(std::size_t zahl, std::size_t breite) {
 
 void TextSchreiben(const std::vector<Abschnitt>& blatt, const Einstellungen& e, std::uint32_t saat,
                    std::ostream& aus) {
-    aus << "Quirlan-Arbeitsblatt (Startwert " << saat << ")\n";
+    aus << Einsetzen(Uebersetzt("Arbeitsblatt", "Quirlan-Arbeitsblatt (Startwert %1)"),
+                     {std::to_string(saat)})
+        << "\n";
     const std::size_t breite =
         std::to_string(blatt.size() * static_cast<std::size_t>(e.anzahl)).size();
     const std::string einzug(breite + 4, ' ');
     std::size_t nummer = 0;
     for (const Abschnitt& abschnitt : blatt) {
-        aus << "\nLevel " << abschnitt.level << "\n";
+        aus << "\n" << LevelTitel(abschnitt.level) << "\n";
         for (const Eintrag& eintrag : abschnitt.eintraege) {
             aus << "  " << Rechtsbuendig(++nummer, breite) << ") " << eintrag.aufgabe << "\n";
             if (!e.plan) {
                 continue;
             }
             if (!eintrag.plan) {
-                aus << einzug << KeinPlan << "\n";
+                aus << einzug << KeinPlan() << "\n";
                 continue;
             }
-            aus << einzug << "Bauplan: " << Zusammenfassung(*eintrag.plan) << "\n";
+            aus << einzug << Bauplanzeile(*eintrag.plan) << "\n";
             const std::size_t schrittBreite = std::to_string(eintrag.plan->size()).size();
             for (std::size_t i = 0; i < eintrag.plan->size(); ++i) {
                 aus << einzug << Rechtsbuendig(i + 1, schrittBreite) << ". "
@@ -267,12 +307,13 @@ void TextSchreiben(const std::vector<Abschnitt>& blatt, const Einstellungen& e, 
 
 void HtmlSchreiben(const std::vector<Abschnitt>& blatt, const Einstellungen& e, std::uint32_t saat,
                    std::ostream& aus) {
-    aus << R"(<!DOCTYPE html>
-<html lang="de">
-<head>
-<meta charset="utf-8">
-<title>Quirlan-Arbeitsblatt</title>
-<style>
+    const std::string titel = HtmlText(Uebersetzt("Arbeitsblatt", "Quirlan-Arbeitsblatt"));
+    // The page's language, for the browser's hyphenation and a screen reader's voice.
+    aus << "<!DOCTYPE html>\n"
+        << Uebersetzt("Arbeitsblatt", "<html lang=\"de\">")
+        << "\n<head>\n<meta charset=\"utf-8\">\n"
+        << "<title>" << titel << "</title>\n";
+    aus << R"(<style>
 body { font-family: sans-serif; margin: 2em; }
 h1 { font-size: 1.4em; margin-bottom: 0; }
 .saat { color: #555; margin-top: 0.2em; }
@@ -288,12 +329,14 @@ h2 { font-size: 1.1em; border-bottom: 1px solid #888; margin-top: 1.5em; }
 </style>
 </head>
 <body>
-<h1>Quirlan-Arbeitsblatt</h1>
 )";
-    aus << "<p class=\"saat\">Startwert " << saat << "</p>\n";
+    aus << "<h1>" << titel << "</h1>\n<p class=\"saat\">"
+        << HtmlText(Einsetzen(Uebersetzt("Arbeitsblatt", "Startwert %1"), {std::to_string(saat)}))
+        << "</p>\n";
     int nummer = 1;
     for (const Abschnitt& abschnitt : blatt) {
-        aus << "<h2>Level " << abschnitt.level << "</h2>\n<ol start=\"" << nummer << "\">\n";
+        aus << "<h2>" << HtmlText(LevelTitel(abschnitt.level)) << "</h2>\n<ol start=\"" << nummer
+            << "\">\n";
         for (const Eintrag& eintrag : abschnitt.eintraege) {
             ++nummer;
             const std::string baum = BaumSvg(BaumAus(eintrag.aufgabe));
@@ -301,9 +344,12 @@ h2 { font-size: 1.1em; border-bottom: 1px solid #888; margin-top: 1.5em; }
                 "<span class=\"term\">" + HtmlText(eintrag.aufgabe) + "</span>\n";
             aus << "<li class=\"aufgabe\">";
             if (e.baumAufgabe) {
-                aus << "Schreibe den Term zu diesem Baum:\n<div>" << baum << "</div>\n";
+                aus << HtmlText(Uebersetzt("Arbeitsblatt", "Schreibe den Term zu diesem Baum:"))
+                    << "\n<div>" << baum << "</div>\n";
                 if (e.plan) {
-                    aus << "<div class=\"zusammenfassung\">Lösung:</div>\n" << term;
+                    aus << "<div class=\"zusammenfassung\">"
+                        << HtmlText(Uebersetzt("Arbeitsblatt", "Lösung:")) << "</div>\n"
+                        << term;
                 }
             } else {
                 aus << term;
@@ -314,10 +360,10 @@ h2 { font-size: 1.1em; border-bottom: 1px solid #888; margin-top: 1.5em; }
             if (!e.plan) {
                 aus << "<div class=\"platz\"></div>\n";
             } else if (!eintrag.plan) {
-                aus << "<p>" << KeinPlan << "</p>\n";
+                aus << "<p>" << HtmlText(KeinPlan()) << "</p>\n";
             } else {
-                aus << "<div class=\"zusammenfassung\">Bauplan: "
-                    << HtmlText(Zusammenfassung(*eintrag.plan)) << "</div>\n<ol class=\"plan\">\n";
+                aus << "<div class=\"zusammenfassung\">" << HtmlText(Bauplanzeile(*eintrag.plan))
+                    << "</div>\n<ol class=\"plan\">\n";
                 for (const Schritt& s : *eintrag.plan) {
                     aus << "<li>" << HtmlText(Bezeichnung(s)) << "</li>\n";
                 }
@@ -335,8 +381,10 @@ bool Geschrieben(std::ostream& aus, std::ostream& fehler) {
     if (aus.flush()) {
         return true;
     }
-    fehler << "quirlan-blatt: Die Ausgabe ließ sich nicht schreiben (ist der Datenträger "
-              "voll?).\n";
+    fehler << "quirlan-blatt: "
+           << Uebersetzt("Arbeitsblatt",
+                         "Die Ausgabe ließ sich nicht schreiben (ist der Datenträger voll?).")
+           << "\n";
     return false;
 }
 
@@ -349,11 +397,12 @@ int ArbeitsblattAusfuehren(const std::vector<std::string>& argumente, std::ostre
     std::string meldung;
     const auto e = Auslesen(argumente, meldung);
     if (!e) {
-        fehler << "quirlan-blatt: " << meldung << "\nHilfe: quirlan-blatt --hilfe\n";
+        fehler << "quirlan-blatt: " << meldung << "\n"
+               << Uebersetzt("Arbeitsblatt", "Hilfe: quirlan-blatt --hilfe") << "\n";
         return 2;
     }
     if (e->hilfe) {
-        aus << Hilfe;
+        aus << Uebersetzt("Arbeitsblatt", Hilfe);
         return Geschrieben(aus, fehler) ? 0 : Schreibfehler;
     }
     const std::uint32_t saat =
@@ -378,7 +427,10 @@ int ArbeitsblattAusfuehren(const std::vector<std::string>& argumente, std::ostre
     for (const Abschnitt& abschnitt : blatt) {
         for (const Eintrag& eintrag : abschnitt.eintraege) {
             if (e->plan && !eintrag.plan) {
-                fehler << "quirlan-blatt: kein Bauplan für \"" << eintrag.aufgabe << "\".\n";
+                fehler << "quirlan-blatt: "
+                       << Einsetzen(Uebersetzt("Arbeitsblatt", "kein Bauplan für \"%1\"."),
+                                    {eintrag.aufgabe})
+                       << "\n";
                 return 1;
             }
         }

@@ -11,6 +11,7 @@ namespace quirlan {
 // program's name; writes the sheet or the help to aus and messages to fehler. Returns the exit
 // code: 0 done, 1 a task without a build plan, 2 bad arguments, 3 aus refused the output (a full
 // disk).
+// Texts are in the language in use; the program chooses it before, with --sprache if given.
 [[nodiscard]] int ArbeitsblattAusfuehren(const std::vector<std::string>& argumente,
                                          std::ostream& aus, std::ostream& fehler);
 

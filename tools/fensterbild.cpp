@@ -3,6 +3,7 @@
 //   QT_QPA_PLATFORM=offscreen fensterbild --tipp docs/quirlan-tipp.png
 //   QT_QPA_PLATFORM=offscreen fensterbild --baum docs/quirlan-baum.png
 //   QT_QPA_PLATFORM=offscreen fensterbild --zusammenfassung docs/quirlan-zusammenfassung.png
+//   QT_QPA_PLATFORM=offscreen LANGUAGE=en fensterbild --tipp docs/quirlan-en.png
 // The game is played with a fixed seed and simulated keys: the first task is built and compared,
 // the second is built up to its last step; with --tipp the pupil then asks for a tip. With --baum
 // the window shows the trees of a teacher's task and of a term built with one operand other than
@@ -10,6 +11,7 @@
 // is played to its summary.
 #include "bauplan/Bauplan.h"
 #include "game/Zufall.h"
+#include "sprache/Sprache.h"
 #include "ui/Bausteine.h"
 #include "ui/Quirlanu.h"
 
@@ -51,6 +53,9 @@ void Spielen(QWindow* fenster, const quirlan::Bauplan& plan) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // In the language the game would take from the system's settings: LANGUAGE=en for English.
+    quirlan::SpracheLaden(quirlan::SpracheWaehlen({}));
+    quirlan::SpracheAnwenden();
     const QString option = argc == 3 ? QString::fromLocal8Bit(argv[1]) : QString();
     const bool tipp = option == QStringLiteral("--tipp");
     const bool baum = option == QStringLiteral("--baum");

@@ -5,6 +5,7 @@
 
 #include "game/AufgabeErzeugen.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -58,7 +59,8 @@ void TQuirlanF::NachVergleich() {
     c.AufgabeBB->setDefault(false);
     Freigeben(c.AufgabeBB, false);
     // After what a wrong answer's note says, if there is one.
-    const QString ende = QStringLiteral("Das war die letzte Aufgabe der Liste.");
+    const QString ende =
+        QCoreApplication::translate("Lektion", "Das war die letzte Aufgabe der Liste.");
     HinweisZeigen(HinweisL != nullptr && HinweisL->isVisible() ? HinweisL->text() + ' ' + ende
                                                                : ende);
 }

@@ -21,13 +21,18 @@ constexpr double GroessterFaktor[Baumansicht::Felder] = {1.0, 1.0, 0.7, 0.7};
 Baumansicht::Baumansicht(QWidget* parent) : QWidget(parent) {
     BaumzugangEinrichten();
     setObjectName(QStringLiteral("BaumAnsicht"));
-    setAccessibleName(QStringLiteral("Baum"));
+    setAccessibleName(tr("Baum"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(Groesse);
 }
 
 Baumansicht::~Baumansicht() {
     ZugangVerwerfen();
+}
+
+void Baumansicht::FarbenSetzen(const Farben& farben) {
+    farben_ = farben;
+    update();
 }
 
 void Baumansicht::Zeigen(std::string_view aufgabe, std::string_view term,
@@ -53,9 +58,10 @@ void Baumansicht::Markieren(Stelle inAufgabe, Stelle imTerm) {
 }
 
 QString Baumansicht::Titel(Feld feld) {
-    static const char* const titel[Felder] = {"Aufgabe", "Term (Arbeitsfeld)", "Speicher 1",
-                                              "Speicher 2"};
-    return QString::fromUtf8(titel[feld]);
+    static const char* const titel[Felder] = {QT_TR_NOOP("Aufgabe"),
+                                              QT_TR_NOOP("Term (Arbeitsfeld)"),
+                                              QT_TR_NOOP("Speicher 1"), QT_TR_NOOP("Speicher 2")};
+    return tr(titel[feld]);
 }
 
 // Task and working term above, the stores below; in design pixels.
@@ -110,7 +116,7 @@ QRectF Baumansicht::KnotenImEntwurf(Feld feld, int knoten) const {
 
 void Baumansicht::paintEvent(QPaintEvent* /*event*/) {
     QPainter p(this);
-    p.fillRect(rect(), QColor(clNavy));
+    p.fillRect(rect(), QColor(farben_.grund));
     p.setRenderHint(QPainter::Antialiasing);
     // Drawn in design pixels, as large as the window's layout.
     if (const qreal faktor = Faktor(this); faktor != 1) {
@@ -120,11 +126,11 @@ void Baumansicht::paintEvent(QPaintEvent* /*event*/) {
     for (int f = 0; f < Felder; ++f) {
         const auto feld = static_cast<Feld>(f);
         const QRect bereich = Bereich(feld);
-        p.setPen(QColor(clYellow));
+        p.setPen(QColor(farben_.titel));
         p.setFont(entwurf);
         p.drawText(bereich.adjusted(Rand, 2, -Rand, 0), Qt::AlignLeft | Qt::AlignTop, Titel(feld));
         const Baum& baum = baeume_[feld];
-        p.setPen(QPen(QColor(clWhite), 1));
+        p.setPen(QPen(QColor(farben_.kante), 1));
         for (std::size_t i = 0; i < baum.knoten.size(); ++i) {
             const QRectF oben = KnotenImEntwurf(feld, static_cast<int>(i));
             for (const int kind : baum.knoten[i].kinder) {
@@ -140,10 +146,10 @@ void Baumansicht::paintEvent(QPaintEvent* /*event*/) {
             const Baum::Knoten& k = baum.knoten[i];
             const QRectF r = KnotenImEntwurf(feld, static_cast<int>(i));
             const bool markiert = Markiert(feld, static_cast<int>(i));
-            p.setPen(markiert ? QPen(QColor(clRed), 3) : QPen(QColor(clBlack), 1));
-            p.setBrush(QColor(k.erledigt ? clLime : clWhite));
+            p.setPen(markiert ? QPen(QColor(farben_.marke), 3) : QPen(QColor(farben_.schrift), 1));
+            p.setBrush(QColor(k.erledigt ? farben_.erledigt : farben_.knoten));
             p.drawRoundedRect(r, 4, 4);
-            p.setPen(QColor(clBlack));
+            p.setPen(QColor(farben_.schrift));
             p.drawText(r, Qt::AlignCenter, QString::fromStdString(k.zeichen));
         }
     }

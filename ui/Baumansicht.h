@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Steuerelemente.h"
+
 #include "baum/Baum.h"
 
 #include <QWidget>
@@ -23,8 +25,18 @@ public:
     static constexpr int Felder = 4;
     static constexpr QSize Groesse{560, 491}; // in design pixels
 
+    // The colours the trees are drawn in.
+    struct Farben {
+        QRgb grund, titel, kante, knoten, erledigt, schrift, marke;
+    };
+    static constexpr Farben UeblicheFarben{clNavy, clYellow, clWhite, clWhite,
+                                           clLime, clBlack,  clRed};
+
     explicit Baumansicht(QWidget* parent = nullptr);
     ~Baumansicht() override;
+
+    void FarbenSetzen(const Farben& farben);
+    [[nodiscard]] const Farben& Farbgebung() const { return farben_; }
 
     // New texts; marks go.
     void Zeigen(std::string_view aufgabe, std::string_view term, std::string_view speicher1,
@@ -61,6 +73,7 @@ private:
     void ZugangVerwerfen();
     void ZugangErneuern(); // and says so to screen readers
 
+    Farben farben_ = UeblicheFarben;
     std::array<Baum, Felder> baeume_;
     std::array<int, Felder> marken_{-1, -1, -1, -1};
     mutable std::map<std::pair<int, int>, unsigned> zugang_; // accessible ids by field and node

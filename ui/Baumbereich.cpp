@@ -75,8 +75,7 @@ void Baumbereich::Setzen(bool an) {
 }
 
 void Baumbereich::MenueErgaenzen(QMenu& menue) {
-    QAction* baum = menue.addAction(An() ? QStringLiteral("Baum verbergen (B)")
-                                         : QStringLiteral("Baum zeigen (B)"));
+    QAction* baum = menue.addAction(An() ? tr("Baum verbergen (B)") : tr("Baum zeigen (B)"));
     connect(baum, &QAction::triggered, this, &Baumbereich::Umschalten);
 }
 

@@ -74,10 +74,10 @@ public:
         case QAccessible::Description: {
             QString beschreibung = Baumansicht::Titel(feld_);
             if (Knoten().erledigt) {
-                beschreibung += QStringLiteral(", erledigt");
+                beschreibung += Baumansicht::tr(", erledigt");
             }
             if (ansicht_->Markiert(feld_, knoten_)) {
-                beschreibung += QStringLiteral(", hier ist der Unterschied");
+                beschreibung += Baumansicht::tr(", hier ist der Unterschied");
             }
             return beschreibung;
         }

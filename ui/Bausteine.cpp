@@ -195,6 +195,34 @@ std::optional<QFont> Beschriftung::SchriftFuer(const QString& zeile) const {
     return passend(kleinste);
 }
 
+void Beschriftung::MarkenfarbeSetzen(QRgb farbe) {
+    if (farbe != markenfarbe_) {
+        markenfarbe_ = farbe;
+        update();
+    }
+}
+
+void Beschriftung::GroesserZeichnen(bool an) {
+    groesser_ = an;
+    update();
+}
+
+std::optional<Beschriftung::Gross> Beschriftung::GroessereSchrift(const QString& zeile) const {
+    // The characters of a term that reach highest and lowest: its ink must stay in the label.
+    static const QString tinte = QStringLiteral("()^AJQbdfhklgjpqy0123456789");
+    const int pixel = font().pixelSize();
+    for (int p = pixel + std::max(1, pixel / 4); pixel > 0 && p > pixel; --p) {
+        QFont schrift = font();
+        schrift.setPixelSize(p);
+        const QFontMetrics m(schrift);
+        const QRect umriss = m.tightBoundingRect(tinte);
+        if (umriss.height() <= height() && m.horizontalAdvance(zeile) <= width()) {
+            return Gross{schrift, (height() - umriss.height()) / 2 - umriss.top()};
+        }
+    }
+    return std::nullopt;
+}
+
 std::pair<qreal, qreal> Beschriftung::MarkeInPixeln(const QFont& schrift) const {
     const QString t = text();
     if (markeGemessen_ && markeGemessen_->schrift == schrift && markeGemessen_->text == t) {
@@ -221,12 +249,12 @@ void Beschriftung::MarkeZeichnen(QPainter& painter, const QFont& schrift, qreal 
     painter.setClipRegion(QRegion(rect()).subtracted(stueck));
     zeichnen();
     painter.setClipRect(stueck);
-    painter.setPen(QColor(Markenfarbe));
+    painter.setPen(QColor(markenfarbe_));
     zeichnen();
     const int dicke = qRound(2 * Faktor(this)); // the underline, 2 pixels below the baseline
     painter.fillRect(
         QRectF(links + von, std::min(grundlinie + dicke, height() - dicke), bis - von, dicke),
-        QColor(Markenfarbe));
+        QColor(markenfarbe_));
     painter.restore();
 }
 
@@ -238,14 +266,21 @@ void Beschriftung::ZeileZeichnen(QPainter& painter, QStringView zeile, int oben)
         int breite = metrik.horizontalAdvance(ganz);
         int grundlinie = oben + metrik.ascent();
         QFont schrift = font();
-        const std::optional<QFont> kleiner =
-            verkleinern_ && breite > width() ? SchriftFuer(ganz) : std::nullopt;
-        if (kleiner) {
-            // Centred in the band, so that the smaller text stands where the larger would.
-            const QFontMetrics m(*kleiner);
-            schrift = *kleiner;
-            breite = m.horizontalAdvance(ganz);
-            grundlinie = oben + (metrik.height() - m.height()) / 2 + m.ascent();
+        std::optional<QFont> anders; // the font the line is drawn in, if not the label's
+        if (const auto gross = groesser_ ? GroessereSchrift(ganz) : std::nullopt) {
+            anders = gross->schrift;
+            grundlinie = oben + gross->grundlinie;
+        } else if (verkleinern_ && breite > width()) {
+            anders = SchriftFuer(ganz);
+            if (anders) {
+                // Centred in the band, so that the smaller text stands where the larger would.
+                const QFontMetrics m(*anders);
+                grundlinie = oben + (metrik.height() - m.height()) / 2 + m.ascent();
+            }
+        }
+        if (anders) {
+            schrift = *anders;
+            breite = QFontMetrics(schrift).horizontalAdvance(ganz);
             painter.save();
             painter.setFont(schrift);
         }
@@ -259,7 +294,7 @@ void Beschriftung::ZeileZeichnen(QPainter& painter, QStringView zeile, int oben)
         } else {
             zeichnen();
         }
-        if (kleiner) {
+        if (anders) {
             painter.restore();
         }
         return;

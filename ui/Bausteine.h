@@ -36,6 +36,14 @@ public:
     [[nodiscard]] Stelle MarkierteStelle() const { return marke_; }
 
     static constexpr QRgb Markenfarbe = 0x0000FF; // clBlue
+    // The colour the mark is drawn in, Markenfarbe unless set.
+    void MarkenfarbeSetzen(QRgb farbe);
+    [[nodiscard]] QRgb Markierfarbe() const { return markenfarbe_; }
+
+    // Draws a one-line text a quarter larger, or as much larger as fits the label's height and
+    // width; a line that does not fit even one pixel larger is drawn as without. The size follows
+    // the label's font.
+    void GroesserZeichnen(bool an);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -47,6 +55,12 @@ protected:
 private:
     // The largest smaller font in which the line fits, if one does.
     [[nodiscard]] std::optional<QFont> SchriftFuer(const QString& zeile) const;
+    struct Gross {
+        QFont schrift;
+        int grundlinie; // from the label's top, with the ink of any term centred
+    };
+    // The larger font the line fits in, if GroesserZeichnen asks for one.
+    [[nodiscard]] std::optional<Gross> GroessereSchrift(const QString& zeile) const;
     // The mark's stretch in pixels from the line's start, measured once per text and mark.
     [[nodiscard]] std::pair<qreal, qreal> MarkeInPixeln(const QFont& schrift) const;
     // Draws the line by `zeichnen`, the marked stretch in the mark's colour and underlined.
@@ -54,7 +68,9 @@ private:
                        const std::function<void()>& zeichnen) const;
 
     bool verkleinern_ = false;
+    bool groesser_ = false;
     Stelle marke_;
+    QRgb markenfarbe_ = Markenfarbe;
     struct MarkeGemessen {
         QString text;
         QFont schrift;

@@ -1,10 +1,12 @@
 #include "DokuText.h"
 
+#include <QtGlobal>
+
 namespace quirlan {
 
 // Paragraphs are single lines; the memo wraps them at its width. The build plans keep their "->"
 // column aligned by spaces, and the line "- Variable eintippen: b " ends in a space on purpose.
-const char DokuText[] = R"doku("Quirlan zu Wendrin"
+const char DokuText[] = QT_TRANSLATE_NOOP("DokuText", R"doku("Quirlan zu Wendrin"
 
 Deine Aufgabe: Baue die Terme nach, die dir der Computer zeigt. Dabei wird nichts ausgerechnet und nichts vereinfacht. Das klingt leicht, und am Anfang ist es das auch. Aber Achtung: Der Term soll nicht abgeschrieben, sondern wirklich gebaut werden.
 
@@ -62,6 +64,6 @@ Hinweise:
 Quirlan speichert nichts. Jedes Spiel beginnt mit 0 Punkten; je mehr Punkte, desto höher das Level und desto größer die Aufgaben. Wer Level 6 erreicht, hat das Spiel gewonnen.
 Viel Spaß beim Quirlen!
 
-Tipps: Wenn du nicht weiterweißt, drücke H oder klicke mit der rechten Maustaste auf die Terme oder die Aufgabe und wähle "Tipp". Quirlan zeigt dir den nächsten Schritt; das kostet Punkte wie "Letzte Aktion widerrufen". Nach dem Vergleich baut "Zeig's mir" (Taste M oder dasselbe Menü) die Aufgabe vor, und nach "nein!" steht unten, was an deinem Term anders ist. Mit B (oder im selben Menü: "Baum zeigen") siehst du rechts die Aufgabe und deine Terme als Bäume: was du schon richtig gebaut hast, ist grün, und nach "nein!" ist die Stelle rot umrandet, die anders ist.)doku";
+Tipps: Wenn du nicht weiterweißt, drücke H oder klicke mit der rechten Maustaste auf die Terme oder die Aufgabe und wähle "Tipp". Quirlan zeigt dir den nächsten Schritt; das kostet Punkte wie "Letzte Aktion widerrufen". Nach dem Vergleich baut "Zeig's mir" (Taste M oder dasselbe Menü) die Aufgabe vor, und nach "nein!" steht unten, was an deinem Term anders ist. Mit B (oder im selben Menü: "Baum zeigen") siehst du rechts die Aufgabe und deine Terme als Bäume: was du schon richtig gebaut hast, ist grün, und nach "nein!" ist die Stelle rot umrandet, die anders ist.)doku");
 
 } // namespace quirlan

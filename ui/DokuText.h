@@ -2,7 +2,8 @@
 
 namespace quirlan {
 
-// The help text shown in the help panel, in UTF-8.
+// The help text shown in the help panel, in UTF-8 as written; translated under the context
+// "DokuText".
 extern const char DokuText[];
 
 } // namespace quirlan

@@ -7,12 +7,13 @@
 
 #include "term/Operand.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 void TQuirlanF::EingabeZeigen() {
-    c.EingabeMeldungL->setText(QStringLiteral("Bitte eintippen!"));
+    c.EingabeMeldungL->setText(QCoreApplication::translate("Eingabe", "Bitte eintippen!"));
     c.EingabeE->clear();
     Zeigen(c.EingabeE, true);
     c.EingabeE->setFocus(Qt::OtherFocusReason);
@@ -69,7 +70,7 @@ void TQuirlanF::EingabeUebernehmen(QRadioButton* aktion, bool (*gueltig)(std::st
         return;
     }
     // The pupil corrects the text in place: field, focus and input mode stay as they are.
-    c.EingabeMeldungL->setText(QStringLiteral("Unzulässige Eingabe!"));
+    c.EingabeMeldungL->setText(QCoreApplication::translate("Eingabe", "Unzulässige Eingabe!"));
     aktion->setChecked(false);
 }
 

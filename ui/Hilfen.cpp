@@ -2,6 +2,7 @@
 
 #include "Baumbereich.h"
 #include "Bausteine.h"
+#include "Kontrastschalter.h"
 #include "Lektion.h"
 #include "Markierung.h"
 #include "Quirlanu.h"
@@ -24,20 +25,24 @@
 namespace quirlan {
 namespace {
 
-QString Anzahl(int n, const char* einer, const char* mehrere) {
-    return QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(n == 1 ? einer : mehrere);
+// The form of a count: "1 Schritt", "3 Schritte".
+QString Anzahl(int n, const QString& einer, const QString& mehrere) {
+    return (n == 1 ? einer : mehrere).arg(n);
 }
 
 // "3 Schritte, davon 1 Tausch"
 QString Schritte(int aktionen, int tausche) {
-    return Anzahl(aktionen, "Schritt", "Schritte") +
-           (tausche == 0 ? QStringLiteral(", ohne Tausch")
-                         : QStringLiteral(", davon ") + Anzahl(tausche, "Tausch", "Tausche"));
+    const QString schritte = Anzahl(aktionen, Hilfen::tr("%1 Schritt"), Hilfen::tr("%1 Schritte"));
+    if (tausche == 0) {
+        return Hilfen::tr("%1, ohne Tausch").arg(schritte);
+    }
+    return Hilfen::tr("%1, davon %2")
+        .arg(schritte, Anzahl(tausche, Hilfen::tr("%1 Tausch"), Hilfen::tr("%1 Tausche")));
 }
 
 // "Variable eintippen: a, dann Variable übernehmen"
 QString Name(const Schritt& schritt) {
-    return QString::fromStdString(Bezeichnung(schritt, ", dann "));
+    return QString::fromStdString(Bezeichnung(schritt, Hilfen::tr(", dann ").toStdString()));
 }
 
 } // namespace
@@ -144,20 +149,20 @@ void Hilfen::Tipp() {
     QString text;
     if (weg->widerrufen) {
         markierung_->Umrahmen(f_.c.AktionsRB11);
-        text = QStringLiteral("Tipp: Letzte Aktion widerrufen.");
+        text = tr("Tipp: Letzte Aktion widerrufen.");
         if (const auto letzte = LetzteAktionVon(f_.Stapel)) {
             text += QLatin1Char(' ') + WiderrufGrund(*letzte);
         }
     } else if (weg->plan.empty()) {
         markierung_->Umrahmen(f_.c.CheckBB);
-        text = QStringLiteral("Tipp: Dein Term ist fertig. Terme vergleichen!");
+        text = tr("Tipp: Dein Term ist fertig. Terme vergleichen!");
     } else {
         markierung_->Umrahmen(SteuerelementFuer(weg->plan.front()));
-        text = QStringLiteral("Tipp: ") + Name(weg->plan.front()) + QLatin1Char('.');
+        text = tr("Tipp: %1.").arg(Name(weg->plan.front()));
     }
     if (weg->aktionen > 0) {
-        text += QStringLiteral(" Bis zur Aufgabe noch ") + Schritte(weg->aktionen, weg->tausche) +
-                QLatin1Char('.');
+        text += QLatin1Char(' ') +
+                tr("Bis zur Aufgabe noch %1.").arg(Schritte(weg->aktionen, weg->tausche));
     }
     if (!weg->verdraengt.empty()) {
         // Every cheapest way drops this part: say so, and point at its slot.
@@ -217,17 +222,16 @@ QString Hilfen::TippBeiEingabe(const std::optional<Weg>& weg) {
     if (!offenFuer) {
         // The click that switches the field to the other kind of operand; one line fits.
         markierung_->Umrahmen(SteuerelementFuer(*uebernahme));
-        return QStringLiteral("Tipp: ") +
-               QString::fromStdString(Fensterschritte(*uebernahme).front()) + QLatin1Char('.');
+        return tr("Tipp: %1.").arg(QString::fromStdString(Fensterschritte(*uebernahme).front()));
     }
     if (f_.c.EingabeE->text() == QString::fromStdString(uebernahme->operand)) {
         markierung_->Umrahmen(SteuerelementFuer(*uebernahme));
-        return QStringLiteral("Tipp: ") + QString::fromStdString(Zitat(uebernahme->operand)) +
-               QStringLiteral(" mit Enter übernehmen.");
+        return tr("Tipp: %1 mit Enter übernehmen.")
+            .arg(QString::fromStdString(Zitat(uebernahme->operand)));
     }
     markierung_->Umrahmen(f_.c.EingabeE);
-    return QStringLiteral("Tipp: ") + QString::fromStdString(Zitat(uebernahme->operand)) +
-           QStringLiteral(" eintippen und übernehmen.");
+    return tr("Tipp: %1 eintippen und übernehmen.")
+        .arg(QString::fromStdString(Zitat(uebernahme->operand)));
 }
 
 void Hilfen::ZeigsMir() {
@@ -251,7 +255,7 @@ void Hilfen::ZeigsMir() {
     }
     f_.Stapel = {};
     StapelZeigen();
-    f_.HinweisZeigen(QStringLiteral("Zeig's mir: So wird die Aufgabe gebaut."));
+    f_.HinweisZeigen(tr("Zeig's mir: So wird die Aufgabe gebaut."));
     takt_.start();
 }
 
@@ -283,24 +287,24 @@ void Hilfen::Vorfuehrungsende() {
     // The replay's slots are the pupil's now, with the actions they allow.
     f_.AktionenSetzen(f_.c.VarB->isEnabled());
     Aufheben();
-    QString text = (hinweisVorher_.isEmpty() ? QString() : hinweisVorher_ + QLatin1Char(' ')) +
-                   QStringLiteral("So geht es: ") +
-                   Schritte(static_cast<int>(vorfuehrung_.size()), AnzahlTausche(vorfuehrung_)) +
-                   QLatin1Char('.');
+    QString text =
+        (hinweisVorher_.isEmpty() ? QString() : hinweisVorher_ + QLatin1Char(' ')) +
+        tr("So geht es: %1.")
+            .arg(Schritte(static_cast<int>(vorfuehrung_.size()), AnzahlTausche(vorfuehrung_)));
     const Aufgabenstand& gebaut = f_.Zaehler.Stand();
     if (gebaut.richtig == true) {
         const int tausche = AnzahlTausche(vorfuehrung_);
         const int aktionen = static_cast<int>(vorfuehrung_.size());
         if (gebaut.tausche > tausche) {
-            text += QStringLiteral(" Es geht auch mit ") +
-                    Anzahl(gebaut.tausche - tausche, "Tausch", "Tauschen") +
-                    QStringLiteral(" weniger.");
+            text += QLatin1Char(' ') + Anzahl(gebaut.tausche - tausche,
+                                              tr("Es geht auch mit %1 Tausch weniger."),
+                                              tr("Es geht auch mit %1 Tauschen weniger."));
         } else if (gebaut.aktionen > aktionen) {
-            text += QStringLiteral(" Es geht auch mit ") +
-                    Anzahl(gebaut.aktionen - aktionen, "Schritt", "Schritten") +
-                    QStringLiteral(" weniger.");
+            text += QLatin1Char(' ') + Anzahl(gebaut.aktionen - aktionen,
+                                              tr("Es geht auch mit %1 Schritt weniger."),
+                                              tr("Es geht auch mit %1 Schritten weniger."));
         } else {
-            text += QStringLiteral(" Kürzer geht es nicht – prima!");
+            text += QLatin1Char(' ') + tr("Kürzer geht es nicht – prima!");
         }
     }
     f_.HinweisZeigen(text);
@@ -351,14 +355,15 @@ void Hilfen::Aufheben() {
 
 void Hilfen::Menue(QWidget* bereich, const QPoint& stelle) {
     QMenu menue(bereich);
-    QAction* tipp = menue.addAction(QStringLiteral("Tipp: der nächste Schritt (H)"));
+    QAction* tipp = menue.addAction(tr("Tipp: der nächste Schritt (H)"));
     tipp->setEnabled(TippMoeglich());
     connect(tipp, &QAction::triggered, this, &Hilfen::Tipp);
-    QAction* zeigen = menue.addAction(QStringLiteral("Zeig's mir (M)"));
+    QAction* zeigen = menue.addAction(tr("Zeig's mir (M)"));
     zeigen->setEnabled(ZeigenMoeglich());
     connect(zeigen, &QAction::triggered, this, &Hilfen::ZeigsMir);
     f_.findChild<Baumbereich*>()->MenueErgaenzen(menue);
-    QAction* liste = menue.addAction(QStringLiteral("Aufgabenliste öffnen …"));
+    f_.findChild<Kontrastschalter*>()->MenueErgaenzen(menue);
+    QAction* liste = menue.addAction(tr("Aufgabenliste öffnen …"));
     liste->setEnabled(f_.c.DokuP->isHidden() && f_.c.ExitP->isHidden() && !takt_.isActive());
     connect(liste, &QAction::triggered, this, [this] {
         if (f_.lektion_->ListeOeffnen()) {

@@ -4,6 +4,7 @@
 #include "Bausteine.h"
 #include "Skalierung.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -19,7 +20,7 @@ void TQuirlanF::HinweisZeigen(const QString& text) {
         HinweisL->setWordWrap(true);
         HinweisL->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         quirlan::SchriftfarbeSetzen(HinweisL, QColor(quirlan::clYellow));
-        HinweisL->setAccessibleDescription(QStringLiteral("Hinweis"));
+        HinweisL->setAccessibleDescription(QCoreApplication::translate("Hinweis", "Hinweis"));
     }
     const bool streifen = c.EingabeE->isVisible();
     if (streifen) {

@@ -67,7 +67,8 @@ void Lektion::Beginnen() {
         name_ = NamenDialog::Erfragen(&f_);
         f_.activateWindow(); // the keys belong to the game again
         if (name_.isEmpty()) {
-            hinweis_ = QStringLiteral("Ohne Namen wird nichts aufgezeichnet.");
+            hinweis_ =
+                QCoreApplication::translate("Lektion", "Ohne Namen wird nichts aufgezeichnet.");
             return;
         }
     }
@@ -81,12 +82,17 @@ void Lektion::Beginnen() {
 
 // Said on standard error and in a message box before the pupil plays, then in the input area.
 void Lektion::OhneAufzeichnung(const QString& grund) {
-    std::cerr << "quirlan: " << grund.toStdString() << " Es wird nichts aufgezeichnet.\n";
+    std::cerr
+        << "quirlan: " << grund.toStdString() << ' '
+        << QCoreApplication::translate("Lektion", "Es wird nichts aufgezeichnet.").toStdString()
+        << '\n';
     if (BoxSichtbar()) {
-        QMessageBox::warning(&f_, QStringLiteral("Quirlan"),
-                             grund + QStringLiteral("\n\nDas Spiel läuft ohne Aufzeichnung."));
+        QMessageBox::warning(
+            &f_, QStringLiteral("Quirlan"),
+            grund + QStringLiteral("\n\n") +
+                QCoreApplication::translate("Lektion", "Das Spiel läuft ohne Aufzeichnung."));
     }
-    hinweis_ = QStringLiteral("Ohne Aufzeichnung: ") + grund;
+    hinweis_ = QCoreApplication::translate("Lektion", "Ohne Aufzeichnung: %1").arg(grund);
 }
 
 void Lektion::VorAufgabe() {
@@ -110,7 +116,7 @@ void Lektion::AufgabeGestellt(std::optional<std::size_t> listenplatz) {
         if (*listenplatz < zeilen_.size()) {
             herkunft_.zeile = zeilen_[*listenplatz];
         }
-        f_.setWindowTitle(QStringLiteral("Quirlan – Aufgabe %1 von %2")
+        f_.setWindowTitle(QCoreApplication::translate("Lektion", "Quirlan – Aufgabe %1 von %2")
                               .arg(*listenplatz + 1)
                               .arg(f_.liste_.size()));
     }
@@ -147,16 +153,18 @@ void Lektion::AufgabeBeenden() {
     if (!fehler.empty()) {
         std::cerr << "quirlan: " << fehler << '\n';
         // After the new task's own steps, which clear the input area's notes.
-        const QString hinweis = QStringLiteral("Die Ergebnisse werden nicht mehr aufgezeichnet: ") +
-                                QString::fromStdString(fehler);
+        const QString hinweis = QCoreApplication::translate(
+                                    "Lektion", "Die Ergebnisse werden nicht mehr aufgezeichnet: %1")
+                                    .arg(QString::fromStdString(fehler));
         QTimer::singleShot(0, &f_, [this, hinweis] { f_.HinweisZeigen(hinweis); });
     }
 }
 
 bool Lektion::ListeOeffnen() {
-    const QString datei =
-        QFileDialog::getOpenFileName(&f_, QStringLiteral("Aufgabenliste öffnen"), QString(),
-                                     QStringLiteral("Aufgabenlisten (*.txt);;Alle Dateien (*)"));
+    const QString datei = QFileDialog::getOpenFileName(
+        &f_, QCoreApplication::translate("Lektion", "Aufgabenliste öffnen"), QString(),
+        //: Keep the patterns in brackets and the ";;" between the two filters.
+        QCoreApplication::translate("Lektion", "Aufgabenlisten (*.txt);;Alle Dateien (*)"));
     f_.activateWindow();
     if (datei.isEmpty()) {
         return false;
@@ -166,8 +174,9 @@ bool Lektion::ListeOeffnen() {
     if (!liste.Spielbar()) {
         std::cerr << "quirlan: " << Fehlerbericht(pfad, liste);
         ListenberichtZeigen(&f_, QMessageBox::Warning, pfad, liste);
-        f_.HinweisZeigen(QStringLiteral("Diese Liste lässt sich nicht spielen: ") +
-                         QFileInfo(datei).fileName());
+        f_.HinweisZeigen(
+            QCoreApplication::translate("Lektion", "Diese Liste lässt sich nicht spielen: %1")
+                .arg(QFileInfo(datei).fileName()));
         return false;
     }
     delete zusammenfassung_;

@@ -1,7 +1,6 @@
 #include "Markierung.h"
 
 #include "Skalierung.h"
-#include "Steuerelemente.h"
 
 #include <QPainter>
 #include <QPen>
@@ -36,7 +35,7 @@ void Markierung::paintEvent(QPaintEvent* /*event*/) {
     // The frame and its margin grow with the layout.
     const qreal faktor = Faktor(this);
     const qreal halb = 1.5 * faktor;
-    painter.setPen(QPen(QColor(clYellow), Rand * faktor));
+    painter.setPen(QPen(QColor(Rahmenfarbe), Rand * faktor));
     painter.drawRoundedRect(QRectF(rect()).adjusted(halb, halb, -halb, -halb), 4 * faktor,
                             4 * faktor);
 }

@@ -9,6 +9,8 @@ class Markierung : public QWidget {
     Q_OBJECT
 
 public:
+    static constexpr QRgb Rahmenfarbe = 0xFFFF00; // clYellow
+
     explicit Markierung(QWidget* parent = nullptr);
 
     // Frames the control, or hides the frame for nullptr.

@@ -12,7 +12,7 @@ NamenDialog::NamenDialog(QWidget* parent) : QDialog(parent), feld_(new QLineEdit
     setWindowTitle(QStringLiteral("Quirlan"));
     feld_->setObjectName(QStringLiteral("NameE"));
     feld_->setMaxLength(40); // a name, not a pasted text, goes into every row
-    auto* frage = new QLabel(QStringLiteral("Wie heißt du? Dein Vorname oder Spitzname:"), this);
+    auto* frage = new QLabel(tr("Wie heißt du? Dein Vorname oder Spitzname:"), this);
     frage->setBuddy(feld_);
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     QPushButton* ok = knoepfe->button(QDialogButtonBox::Ok);

@@ -5,12 +5,14 @@
 #include "Bilder.h"
 #include "Fenstergroesse.h"
 #include "Hilfen.h"
+#include "Kontrastschalter.h"
 #include "Lektion.h"
 #include "Schriftvorlauf.h"
 #include "Skalierung.h"
 #include "Zugang.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QResizeEvent>
 #include <QScrollArea>
 
@@ -25,7 +27,7 @@ TQuirlanF::TQuirlanF(std::unique_ptr<Zufallsquelle> zufall, QWidget* parent)
     : QWidget(parent), rollbereich_(new QScrollArea(this)), leinwand_(new QWidget),
       zufall_(std::move(zufall)) {
     SchriftenAbwarten();
-    setWindowTitle(QStringLiteral("Quirlan"));
+    setWindowTitle(QCoreApplication::translate("Quirlanu", "Quirlan"));
     setWindowIcon(Programmsymbol());
     setFont(Schrift(Familie::System, 13, Stil::Normal));
 
@@ -55,6 +57,7 @@ TQuirlanF::TQuirlanF(std::unique_ptr<Zufallsquelle> zufall, QWidget* parent)
     new Hilfen(*this);
     new Baumbereich(*this);
     lektion_ = std::make_unique<Lektion>(*this);
+    new Kontrastschalter(*this);
     new Fenstergroesse(*this); // after the tree view, which widens the window by its own
 
     // The window itself holds the keyboard focus at start, not its first control.

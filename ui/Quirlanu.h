@@ -24,6 +24,7 @@ namespace quirlan {
 class Baumbereich;
 class Fenstergroesse;
 class Hilfen;
+class Kontrastschalter;
 class Lektion;
 class Skalierung;
 } // namespace quirlan
@@ -31,10 +32,13 @@ class Skalierung;
 // The game's single window. It owns the term stack and the game state for the whole run.
 class TQuirlanF : public QWidget {
     Q_OBJECT
-    friend class quirlan::Hilfen;         // the helps beside the game read and show its state
-    friend class quirlan::Baumbereich;    // so does the tree view
-    friend class quirlan::Lektion;        // and the record, the progress and the summary
-    friend class quirlan::Fenstergroesse; // F11 follows the keyboard rule
+    friend class quirlan::Hilfen;      // the helps beside the game read and show its state
+    friend class quirlan::Baumbereich; // so does the tree view
+    friend class quirlan::Lektion;     // and the record, the progress and the summary
+    // High contrast recolours the controls and adds its key.
+    friend class quirlan::Kontrastschalter;
+    // F11 for the whole screen follows the keyboard rule.
+    friend class quirlan::Fenstergroesse;
 
 public:
     // Tests pass a source with fixed draws; the game draws from the clock.
@@ -58,6 +62,8 @@ public:
     // Generated tasks start at this level (1 to 5) with the points it needs. Before the window
     // is first shown.
     void LevelVorgeben(int level);
+    // Starts in high contrast, whatever the setting says.
+    void KontrastVorgeben();
     // The area that carries every control; it scrolls inside the window.
     [[nodiscard]] QWidget* Leinwand() const { return leinwand_; }
 

@@ -7,6 +7,7 @@
 #include "Zugang.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLineEdit>
@@ -97,7 +98,8 @@ void TQuirlanF::CheckBBClick() {
     EingabeSchliessen();
     const bool richtig = Spiel.Bewerten(Stapel.Mem0.Text);
     quirlan::FarbeSetzen(c.SignalL, QColor(richtig ? quirlan::clLime : quirlan::clRed));
-    quirlan::Ansagen(c.SignalL, richtig ? QStringLiteral("ja!") : QStringLiteral("nein!"));
+    quirlan::Ansagen(c.SignalL, richtig ? QCoreApplication::translate("Spielablauf", "ja!")
+                                        : QCoreApplication::translate("Spielablauf", "nein!"));
     if (Spiel.Gewonnen()) {
         SpielEnde();
     }
@@ -117,8 +119,13 @@ void TQuirlanF::SpielEnde() {
     Freigeben(c.VarB, false);
     Freigeben(c.ZahlB, false);
     Zeigen(c.ExitP, true);
+    // Each line is a text of its own; the carriage returns that space them stay out of the
+    // translations.
     c.ExitL->setText(
-        QStringLiteral("\rPuh, es ist genug!\r\rIch gebs auf!\r\rDu hast mich geschafft!"));
+        QStringLiteral("\r%1\r\r%2\r\r%3")
+            .arg(QCoreApplication::translate("Spielablauf", "Puh, es ist genug!"),
+                 QCoreApplication::translate("Spielablauf", "Ich gebs auf!"),
+                 QCoreApplication::translate("Spielablauf", "Du hast mich geschafft!")));
     c.EndeBB->setDefault(true);
     tasten_->Innehalten(EndeSehen);
 }

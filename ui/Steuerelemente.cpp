@@ -5,6 +5,7 @@
 #include "DokuText.h"
 #include "Skalierung.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHash>
@@ -133,7 +134,7 @@ struct Zeile {
     Art art;
     QFrame* S::*eltern;
     int links, oben, breite, hoehe;
-    const char* text; // UTF-8
+    const char* text; // UTF-8, as written; shown in the pupil's language
     Farbwahl farbe;
     Schriftwahl schrift;
     Farbwahl schriftfarbe;
@@ -151,59 +152,59 @@ using enum Glyph;
 // Creation order is stacking order: later rows lie on top of earlier siblings.
 // clang-format off
 const Zeile Tabelle[] = {
-//   name               ziel                 art           eltern          links oben breite hoehe text                                 farbe      schrift                           schriftfarbe tab besonderes
-    {"TitelL",          &S::TitelL,          TLabel,       Fenster,        272,  16, 209,  33, "Quirlan",                           clBlue,    {Arial, 32, Fett},                clYellow,  -1, {}},
-    {"vekL",            &S::vekL,            TLabel,       Fenster,         32,  24, 193,  33, "v 1.1 - vekSoft iii/mmiv",          erbt,      {System, 13, Fett},               clSilver,  -1, {}},
+//   name               ziel                 art           eltern          links oben breite hoehe text                                                                 farbe      schrift                           schriftfarbe tab besonderes
+    {"TitelL",          &S::TitelL,          TLabel,       Fenster,        272,  16, 209,  33, "Quirlan",                                                               clBlue,    {Arial, 32, Fett},                clYellow,  -1, {}},
+    {"vekL",            &S::vekL,            TLabel,       Fenster,         32,  24, 193,  33, "v 1.1 - vekSoft iii/mmiv",                                              erbt,      {System, 13, Fett},               clSilver,  -1, {}},
     // wwwL stays empty: there is no web address to show.
-    {"wwwL",            &S::wwwL,            TLabel,       Fenster,        504,  24, 209,  33, "",                                  erbt,      {System, 13, Fett},               clSilver,  -1, {}},
-    {"UTitelL",         &S::UTitelL,         TLabel,       Fenster,        272,  48, 209,  16, "zu Wendrin...",                     clBlue,    {System, 13, Fett},               clYellow,  -1, {}},
-    {"AufgabenP",       &S::AufgabenP,       TPanel,       Fenster,        288, 264, 425, 121, "",                                  clFuchsia, erbt,                             erbt,       4, {}},
-    {"AufgabeL",        &S::AufgabeL,        TLabel,       &S::AufgabenP,   16,  32, 393,  17, "",                                  erbt,      {System, 13, Fett},               clMaroon,  -1, {}},
-    {"PunkteTL",        &S::PunkteTL,        TLabel,       &S::AufgabenP,   16,  88,  57,  25, "Punkte:",                           erbt,      erbt,                             erbt,      -1, {}},
-    {"PunkteL",         &S::PunkteL,         TLabel,       &S::AufgabenP,  104,  88,  81,  25, "",                                  erbt,      {Arial, 21, Normal},              clBlack,   -1, {}},
-    {"LevelTL",         &S::LevelTL,         TLabel,       &S::AufgabenP,  240,  88,  49,  25, "Level:",                            erbt,      erbt,                             erbt,      -1, {}},
-    {"LevelL",          &S::LevelL,          TLabel,       &S::AufgabenP,  328,  88,  81,  25, "",                                  erbt,      {Arial, 21, Normal},              clBlack,   -1, {}},
-    {"AufgabeTitelL",   &S::AufgabeTitelL,   TLabel,       &S::AufgabenP,   16,   8, 393,  16, "Dieser Term soll gebaut werden:",   erbt,      erbt,                             erbt,      -1, {}},
-    {"SignalL",         &S::SignalL,         TLabel,       &S::AufgabenP,  192,  88,  41,  25, "",                                  erbt,      {Arial, 16, FettKursiv},          clBlack,   -1, {}},
-    {"AufgabeBB",       &S::AufgabeBB,       TBitBtn,      &S::AufgabenP,  232,  56, 177,  25, "neue &Aufgabe",                     erbt,      erbt,                             erbt,       0, {.glyph = OK, .glyphRechts = true, .vorgabe = true}},
-    {"CheckBB",         &S::CheckBB,         TBitBtn,      &S::AufgabenP,   16,  56, 177,  25, "&Terme vergleichen",                erbt,      erbt,                             erbt,       1, {.glyph = Retry, .gesperrt = true}},
-    {"cupP",            &S::cupP,            TPanel,       Fenster,        240,  80,  49, 305, "",                                  erbt,      erbt,                             erbt,       8, {}},
-    {"cupL",            &S::cupL,            TLabel,       &S::cupP,         0,   0,  49, 305, "",                                  clNavy,    {Webdings, 32, Normal},           clYellow,  -1, {}},
-    {"TermeP",          &S::TermeP,          TPanel,       Fenster,        288,  80, 425, 177, "",                                  clGreen,   {System, 13, Fett},               clWhite,    2, {}},
-    {"Mem1L",           &S::Mem1L,           TLabel,       &S::TermeP,      16,  88, 393,  16, "",                                  clLime,    {System, 13, Fett},               clBlack,   -1, {}},
-    {"Mem2TitelL",      &S::Mem2TitelL,      TLabel,       &S::TermeP,      16,   8, 393,  16, "Speicher 2",                        erbt,      erbt,                             erbt,      -1, {}},
-    {"Mem2L",           &S::Mem2L,           TLabel,       &S::TermeP,      16,  32, 393,  16, "",                                  clLime,    {System, 13, Fett},               clBlack,   -1, {}},
-    {"Mem1titelL",      &S::Mem1titelL,      TLabel,       &S::TermeP,      16,  64, 393,  16, "Speicher 1",                        erbt,      erbt,                             erbt,      -1, {}},
-    {"Mem0TitelL",      &S::Mem0TitelL,      TLabel,       &S::TermeP,      18, 120, 391,  16, "Term (Arbeitsfeld)",                erbt,      erbt,                             erbt,      -1, {}},
-    {"Mem0L",           &S::Mem0L,           TLabel,       &S::TermeP,      16, 144, 393,  16, "",                                  clLime,    {System, 13, Fett},               clPurple,  -1, {}},
-    {"EingabeP",        &S::EingabeP,        TPanel,       Fenster,          8, 392, 481,  89, "",                                  clMaroon,  erbt,                             erbt,       0, {}},
-    {"EingabeMeldungL", &S::EingabeMeldungL, TLabel,       &S::EingabeP,   240,  52, 225,  25, "",                                  erbt,      {System, 13, Fett},               clRed,     -1, {}},
-    {"ZahlB",           &S::ZahlB,           TButton,      &S::EingabeP,     8,  48, 217,  33, "positive &Zahl eintippen",          erbt,      erbt,                             erbt,       1, {}},
-    {"EingabeE",        &S::EingabeE,        TEdit,        &S::EingabeP,   240,  12, 225,  24, "",                                  erbt,      erbt,                             erbt,       2, {}},
-    {"VarB",            &S::VarB,            TButton,      &S::EingabeP,     8,   8, 217,  33, "&Variable eintippen",               erbt,      erbt,                             erbt,       0, {}},
-    {"AktionsP",        &S::AktionsP,        TPanel,       Fenster,          8,  72, 233, 313, "",                                  clPurple,  {Arial, 13, Fett},                clWhite,    1, {}},
-    {"AktionsRG",       &S::AktionsRG,       TRadioGroup,  &S::AktionsP,     0,   0, 233, 313, "Aktion",                            erbt,      {System, 13, Fett},               clWhite,    0, {}},
-    {"AktionsRB1",      &S::AktionsRB1,      TRadioButton, &S::AktionsP,    16,  24, 209,  17, "Variable übernehmen",               erbt,      erbt,                             erbt,       1, {}},
-    {"AktionsRB2",      &S::AktionsRB2,      TRadioButton, &S::AktionsP,    16,  48, 209,  17, "Zahl übernehmen",                   erbt,      erbt,                             erbt,       2, {}},
-    {"AktionsRB3",      &S::AktionsRB3,      TRadioButton, &S::AktionsP,    16,  96, 209,  17, "&Summe",                            erbt,      erbt,                             erbt,       3, {}},
-    {"AktionsRB4",      &S::AktionsRB4,      TRadioButton, &S::AktionsP,    16, 120, 209,  17, "&Differenz",                        erbt,      erbt,                             erbt,       4, {}},
-    {"AktionsRB5",      &S::AktionsRB5,      TRadioButton, &S::AktionsP,    16, 144, 209,  17, "&Produkt",                          erbt,      erbt,                             erbt,       5, {}},
-    {"AktionsRB6",      &S::AktionsRB6,      TRadioButton, &S::AktionsP,    16, 168, 209,  17, "&Quotient",                         erbt,      erbt,                             erbt,       6, {}},
-    {"AktionsRB7",      &S::AktionsRB7,      TRadioButton, &S::AktionsP,    16, 192, 209,  17, "P&otenz",                           erbt,      erbt,                             erbt,       7, {}},
-    {"AktionsRB8",      &S::AktionsRB8,      TRadioButton, &S::AktionsP,    16, 216, 209,  17, "Term <-> Speicher 1",               erbt,      erbt,                             erbt,       8, {}},
-    {"AktionsRB9",      &S::AktionsRB9,      TRadioButton, &S::AktionsP,    16, 264, 209,  17, "Speicher 1 <-> Speicher 2",         erbt,      erbt,                             erbt,       9, {}},
-    {"AktionsRB10",     &S::AktionsRB10,     TRadioButton, &S::AktionsP,    16, 240, 209,  17, "Term <-> Speicher 2",               erbt,      erbt,                             erbt,      10, {}},
-    {"AktionsRB11",     &S::AktionsRB11,     TRadioButton, &S::AktionsP,    16, 288, 209,  17, "Letzte Aktion widerrufen",          erbt,      erbt,                             erbt,      11, {}},
-    {"AktionsRB0",      &S::AktionsRB0,      TRadioButton, &S::AktionsP,    16,  72, 209,  17, "&Gegenzahl: Term -> -Term",         erbt,      erbt,                             erbt,      12, {}},
-    {"ClearP",          &S::ClearP,          TPanel,       Fenster,        496, 392, 217,  89, "",                                  clBlack,   erbt,                             erbt,       3, {}},
+    {"wwwL",            &S::wwwL,            TLabel,       Fenster,        504,  24, 209,  33, "",                                                                      erbt,      {System, 13, Fett},               clSilver,  -1, {}},
+    {"UTitelL",         &S::UTitelL,         TLabel,       Fenster,        272,  48, 209,  16, QT_TRANSLATE_NOOP("Steuerelemente", "zu Wendrin..."),                    clBlue,    {System, 13, Fett},               clYellow,  -1, {}},
+    {"AufgabenP",       &S::AufgabenP,       TPanel,       Fenster,        288, 264, 425, 121, "",                                                                      clFuchsia, erbt,                             erbt,       4, {}},
+    {"AufgabeL",        &S::AufgabeL,        TLabel,       &S::AufgabenP,   16,  32, 393,  17, "",                                                                      erbt,      {System, 13, Fett},               clMaroon,  -1, {}},
+    {"PunkteTL",        &S::PunkteTL,        TLabel,       &S::AufgabenP,   16,  88,  57,  25, QT_TRANSLATE_NOOP("Steuerelemente", "Punkte:"),                          erbt,      erbt,                             erbt,      -1, {}},
+    {"PunkteL",         &S::PunkteL,         TLabel,       &S::AufgabenP,  104,  88,  81,  25, "",                                                                      erbt,      {Arial, 21, Normal},              clBlack,   -1, {}},
+    {"LevelTL",         &S::LevelTL,         TLabel,       &S::AufgabenP,  240,  88,  49,  25, QT_TRANSLATE_NOOP("Steuerelemente", "Level:"),                           erbt,      erbt,                             erbt,      -1, {}},
+    {"LevelL",          &S::LevelL,          TLabel,       &S::AufgabenP,  328,  88,  81,  25, "",                                                                      erbt,      {Arial, 21, Normal},              clBlack,   -1, {}},
+    {"AufgabeTitelL",   &S::AufgabeTitelL,   TLabel,       &S::AufgabenP,   16,   8, 393,  16, QT_TRANSLATE_NOOP("Steuerelemente", "Dieser Term soll gebaut werden:"),  erbt,      erbt,                             erbt,      -1, {}},
+    {"SignalL",         &S::SignalL,         TLabel,       &S::AufgabenP,  192,  88,  41,  25, "",                                                                      erbt,      {Arial, 16, FettKursiv},          clBlack,   -1, {}},
+    {"AufgabeBB",       &S::AufgabeBB,       TBitBtn,      &S::AufgabenP,  232,  56, 177,  25, QT_TRANSLATE_NOOP("Steuerelemente", "neue &Aufgabe"),                    erbt,      erbt,                             erbt,       0, {.glyph = OK, .glyphRechts = true, .vorgabe = true}},
+    {"CheckBB",         &S::CheckBB,         TBitBtn,      &S::AufgabenP,   16,  56, 177,  25, QT_TRANSLATE_NOOP("Steuerelemente", "&Terme vergleichen"),               erbt,      erbt,                             erbt,       1, {.glyph = Retry, .gesperrt = true}},
+    {"cupP",            &S::cupP,            TPanel,       Fenster,        240,  80,  49, 305, "",                                                                      erbt,      erbt,                             erbt,       8, {}},
+    {"cupL",            &S::cupL,            TLabel,       &S::cupP,         0,   0,  49, 305, "",                                                                      clNavy,    {Webdings, 32, Normal},           clYellow,  -1, {}},
+    {"TermeP",          &S::TermeP,          TPanel,       Fenster,        288,  80, 425, 177, "",                                                                      clGreen,   {System, 13, Fett},               clWhite,    2, {}},
+    {"Mem1L",           &S::Mem1L,           TLabel,       &S::TermeP,      16,  88, 393,  16, "",                                                                      clLime,    {System, 13, Fett},               clBlack,   -1, {}},
+    {"Mem2TitelL",      &S::Mem2TitelL,      TLabel,       &S::TermeP,      16,   8, 393,  16, QT_TRANSLATE_NOOP("Steuerelemente", "Speicher 2"),                       erbt,      erbt,                             erbt,      -1, {}},
+    {"Mem2L",           &S::Mem2L,           TLabel,       &S::TermeP,      16,  32, 393,  16, "",                                                                      clLime,    {System, 13, Fett},               clBlack,   -1, {}},
+    {"Mem1titelL",      &S::Mem1titelL,      TLabel,       &S::TermeP,      16,  64, 393,  16, QT_TRANSLATE_NOOP("Steuerelemente", "Speicher 1"),                       erbt,      erbt,                             erbt,      -1, {}},
+    {"Mem0TitelL",      &S::Mem0TitelL,      TLabel,       &S::TermeP,      18, 120, 391,  16, QT_TRANSLATE_NOOP("Steuerelemente", "Term (Arbeitsfeld)"),               erbt,      erbt,                             erbt,      -1, {}},
+    {"Mem0L",           &S::Mem0L,           TLabel,       &S::TermeP,      16, 144, 393,  16, "",                                                                      clLime,    {System, 13, Fett},               clPurple,  -1, {}},
+    {"EingabeP",        &S::EingabeP,        TPanel,       Fenster,          8, 392, 481,  89, "",                                                                      clMaroon,  erbt,                             erbt,       0, {}},
+    {"EingabeMeldungL", &S::EingabeMeldungL, TLabel,       &S::EingabeP,   240,  52, 225,  25, "",                                                                      erbt,      {System, 13, Fett},               clRed,     -1, {}},
+    {"ZahlB",           &S::ZahlB,           TButton,      &S::EingabeP,     8,  48, 217,  33, QT_TRANSLATE_NOOP("Steuerelemente", "positive &Zahl eintippen"),         erbt,      erbt,                             erbt,       1, {}},
+    {"EingabeE",        &S::EingabeE,        TEdit,        &S::EingabeP,   240,  12, 225,  24, "",                                                                      erbt,      erbt,                             erbt,       2, {}},
+    {"VarB",            &S::VarB,            TButton,      &S::EingabeP,     8,   8, 217,  33, QT_TRANSLATE_NOOP("Steuerelemente", "&Variable eintippen"),              erbt,      erbt,                             erbt,       0, {}},
+    {"AktionsP",        &S::AktionsP,        TPanel,       Fenster,          8,  72, 233, 313, "",                                                                      clPurple,  {Arial, 13, Fett},                clWhite,    1, {}},
+    {"AktionsRG",       &S::AktionsRG,       TRadioGroup,  &S::AktionsP,     0,   0, 233, 313, QT_TRANSLATE_NOOP("Steuerelemente", "Aktion"),                           erbt,      {System, 13, Fett},               clWhite,    0, {}},
+    {"AktionsRB1",      &S::AktionsRB1,      TRadioButton, &S::AktionsP,    16,  24, 209,  17, QT_TRANSLATE_NOOP("Steuerelemente", "Variable übernehmen"),              erbt,      erbt,                             erbt,       1, {}},
+    {"AktionsRB2",      &S::AktionsRB2,      TRadioButton, &S::AktionsP,    16,  48, 209,  17, QT_TRANSLATE_NOOP("Steuerelemente", "Zahl übernehmen"),                  erbt,      erbt,                             erbt,       2, {}},
+    {"AktionsRB3",      &S::AktionsRB3,      TRadioButton, &S::AktionsP,    16,  96, 209,  17, QT_TRANSLATE_NOOP("Steuerelemente", "&Summe"),                           erbt,      erbt,                             erbt,       3, {}},
+    {"AktionsRB4",      &S::AktionsRB4,      TRadioButton, &S::AktionsP,    16, 120, 209,  17, QT_TRANSLATE_NOOP("Steuerelemente", "&Differenz"),                       erbt,      erbt,                             erbt,       4, {}},
+    {"AktionsRB5",      &S::AktionsRB5,      TRadioButton, &S::AktionsP,    16, 144, 209,  17, QT_TRANSLATE_NOOP("Steuerelemente", "&Produkt"),                         erbt,      erbt,                             erbt,       5, {}},
+    {"AktionsRB6",      &S::AktionsRB6,      TRadioButton, &S::AktionsP,    16, 168, 209,  17, QT_TRANSLATE_NOOP("Steuerelemente", "&Quotient"),                        erbt,      erbt,                             erbt,       6, {}},
+    {"AktionsRB7",      &S::AktionsRB7,      TRadioButton, &S::AktionsP,    16, 192, 209,  17, QT_TRANSLATE_NOOP("Steuerelemente", "P&otenz"),                          erbt,      erbt,                             erbt,       7, {}},
+    {"AktionsRB8",      &S::AktionsRB8,      TRadioButton, &S::AktionsP,    16, 216, 209,  17, QT_TRANSLATE_NOOP("Steuerelemente", "Term <-> Speicher 1"),              erbt,      erbt,                             erbt,       8, {}},
+    {"AktionsRB9",      &S::AktionsRB9,      TRadioButton, &S::AktionsP,    16, 264, 209,  17, QT_TRANSLATE_NOOP("Steuerelemente", "Speicher 1 <-> Speicher 2"),        erbt,      erbt,                             erbt,       9, {}},
+    {"AktionsRB10",     &S::AktionsRB10,     TRadioButton, &S::AktionsP,    16, 240, 209,  17, QT_TRANSLATE_NOOP("Steuerelemente", "Term <-> Speicher 2"),              erbt,      erbt,                             erbt,      10, {}},
+    {"AktionsRB11",     &S::AktionsRB11,     TRadioButton, &S::AktionsP,    16, 288, 209,  17, QT_TRANSLATE_NOOP("Steuerelemente", "Letzte Aktion widerrufen"),         erbt,      erbt,                             erbt,      11, {}},
+    {"AktionsRB0",      &S::AktionsRB0,      TRadioButton, &S::AktionsP,    16,  72, 209,  17, QT_TRANSLATE_NOOP("Steuerelemente", "&Gegenzahl: Term -> -Term"),        erbt,      erbt,                             erbt,      12, {}},
+    {"ClearP",          &S::ClearP,          TPanel,       Fenster,        496, 392, 217,  89, "",                                                                      clBlack,   erbt,                             erbt,       3, {}},
     // ClearBB is the window's cancel button: Escape clicks it (keyboard rule of the window).
-    {"ClearBB",         &S::ClearBB,         TBitBtn,      &S::ClearP,      16,   8, 185,  33, "Terme löschen",                     erbt,      erbt,                             erbt,       0, {.glyph = No}},
-    {"EndeBB",          &S::EndeBB,          TBitBtn,      &S::ClearP,      16,  48, 185,  33, "Programm-Ende",                     erbt,      erbt,                             erbt,       1, {.glyph = Abort}},
-    {"DokuB",           &S::DokuB,           TButton,      Fenster,        544,  48, 129,  17, "Doku-Text",                         erbt,      {TimesNewRoman, 16, Kursiv},      clMaroon,   7, {.vorgabe = true}},
-    {"DokuP",           &S::DokuP,           TPanel,       Fenster,        256,  80, 457, 305, "",                                  clPurple,  erbt,                             erbt,       6, {}},
-    {"DokuM",           &S::DokuM,           TMemo,        &S::DokuP,        8,   8, 441, 289, DokuText,                            clFuchsia, {TimesNewRoman, 16, Normal},      clBlack,    0, {}},
-    {"ExitP",           &S::ExitP,           TPanel,       Fenster,        288,  80, 417, 265, "",                                  clYellow,  {TimesNewRoman, 32, FettKursiv},  clYellow,   5, {.unsichtbar = true}},
-    {"ExitL",           &S::ExitL,           TLabel,       &S::ExitP,        8,   8, 401, 249, "",                                  clRed,     {TimesNewRoman, 32, FettKursiv},  clYellow,  -1, {}},
+    {"ClearBB",         &S::ClearBB,         TBitBtn,      &S::ClearP,      16,   8, 185,  33, QT_TRANSLATE_NOOP("Steuerelemente", "Terme löschen"),                    erbt,      erbt,                             erbt,       0, {.glyph = No}},
+    {"EndeBB",          &S::EndeBB,          TBitBtn,      &S::ClearP,      16,  48, 185,  33, QT_TRANSLATE_NOOP("Steuerelemente", "Programm-Ende"),                    erbt,      erbt,                             erbt,       1, {.glyph = Abort}},
+    {"DokuB",           &S::DokuB,           TButton,      Fenster,        544,  48, 129,  17, QT_TRANSLATE_NOOP("Steuerelemente", "Doku-Text"),                        erbt,      {TimesNewRoman, 16, Kursiv},      clMaroon,   7, {.vorgabe = true}},
+    {"DokuP",           &S::DokuP,           TPanel,       Fenster,        256,  80, 457, 305, "",                                                                      clPurple,  erbt,                             erbt,       6, {}},
+    {"DokuM",           &S::DokuM,           TMemo,        &S::DokuP,        8,   8, 441, 289, DokuText,                                                                clFuchsia, {TimesNewRoman, 16, Normal},      clBlack,    0, {}},
+    {"ExitP",           &S::ExitP,           TPanel,       Fenster,        288,  80, 417, 265, "",                                                                      clYellow,  {TimesNewRoman, 32, FettKursiv},  clYellow,   5, {.unsichtbar = true}},
+    {"ExitL",           &S::ExitL,           TLabel,       &S::ExitP,        8,   8, 401, 249, "",                                                                      clRed,     {TimesNewRoman, 32, FettKursiv},  clYellow,  -1, {}},
 };
 // clang-format on
 
@@ -218,9 +219,16 @@ QWidget* Erzeugen(S& c, const Zeile& zeile, QWidget* eltern) {
         zeile.ziel);
 }
 
+// The design text in the pupil's language. The help text is marked in its own file, under its
+// name; the version and the program's name stand as they are in every language.
+QString Text(const Zeile& zeile) {
+    return QCoreApplication::translate(zeile.art == TMemo ? "DokuText" : "Steuerelemente",
+                                       zeile.text);
+}
+
 // The look and the start state that each kind of control needs beyond position, colours, font.
 void ArtEinrichten(QWidget* steuerelement, const Zeile& zeile) {
-    const QString text = QString::fromUtf8(zeile.text);
+    const QString text = Text(zeile);
     switch (zeile.art) {
     case TLabel: {
         auto* label = qobject_cast<QLabel*>(steuerelement);

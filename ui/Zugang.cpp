@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHash>
@@ -45,17 +46,20 @@ void PanelrollenEinrichten() {
 }
 
 void ZugangEinrichten(const Steuerelemente& c) {
+    // Each slot is described by the title above it, in whatever language that is shown.
+    for (const auto& [slot, titel] :
+         {std::pair{c.Mem0L, c.Mem0TitelL}, std::pair{c.Mem1L, c.Mem1titelL},
+          std::pair{c.Mem2L, c.Mem2TitelL}}) {
+        slot->setAccessibleDescription(titel->text());
+    }
     const std::pair<QWidget*, const char*> beschreibungen[] = {
-        {c.Mem0L, "Term (Arbeitsfeld)"},
-        {c.Mem1L, "Speicher 1"},
-        {c.Mem2L, "Speicher 2"},
-        {c.AufgabeL, "Aufgabe"},
-        {c.PunkteL, "Punkte"},
-        {c.LevelL, "Level"},
-        {c.SignalL, "Ergebnis des Vergleichs"},
+        {c.AufgabeL, QT_TRANSLATE_NOOP("Zugang", "Aufgabe")},
+        {c.PunkteL, QT_TRANSLATE_NOOP("Zugang", "Punkte")},
+        {c.LevelL, QT_TRANSLATE_NOOP("Zugang", "Level")},
+        {c.SignalL, QT_TRANSLATE_NOOP("Zugang", "Ergebnis des Vergleichs")},
     };
     for (const auto& [label, beschreibung] : beschreibungen) {
-        label->setAccessibleDescription(QString::fromUtf8(beschreibung));
+        label->setAccessibleDescription(QCoreApplication::translate("Zugang", beschreibung));
     }
     c.cupL->setAccessibleDescription(PokaleInWorten(0));
 
@@ -73,9 +77,10 @@ void Ansagen(QLabel* label, const QString& text) {
 
 QString PokaleInWorten(int anzahl) {
     if (anzahl == 0) {
-        return QStringLiteral("keine Pokale");
+        return QCoreApplication::translate("Zugang", "keine Pokale");
     }
-    return anzahl == 1 ? QStringLiteral("1 Pokal") : QStringLiteral("%1 Pokale").arg(anzahl);
+    return anzahl == 1 ? QCoreApplication::translate("Zugang", "1 Pokal")
+                       : QCoreApplication::translate("Zugang", "%1 Pokale").arg(anzahl);
 }
 
 } // namespace quirlan

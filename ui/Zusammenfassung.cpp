@@ -20,7 +20,10 @@ QString Zelle(const QString& text, bool kopf = false) {
 }
 
 QString Urteil(const Aufgabenstand& s) {
-    return !s.richtig ? QStringLiteral("offen") : QString::fromUtf8(*s.richtig ? "ja" : "nein");
+    if (!s.richtig) {
+        return Zusammenfassung::tr("offen");
+    }
+    return *s.richtig ? Zusammenfassung::tr("ja") : Zusammenfassung::tr("nein");
 }
 
 QString MitVorzeichen(int n) {
@@ -30,11 +33,12 @@ QString MitVorzeichen(int n) {
 } // namespace
 
 QString ZusammenfassungHtml(const std::vector<Aufgabenstand>& gespielt) {
-    QString html = QStringLiteral("<h3>Deine Aufgaben</h3><table cellspacing=\"0\" "
-                                  "cellpadding=\"3\"><tr>") +
-                   Zelle(QStringLiteral("Nr."), true) + Zelle(QStringLiteral("Aufgabe"), true) +
-                   Zelle(QStringLiteral("richtig?"), true) + Zelle(QStringLiteral("Tipps"), true) +
-                   Zelle(QStringLiteral("Punkte"), true) + QStringLiteral("</tr>");
+    QString html =
+        QStringLiteral("<h3>") + Zusammenfassung::tr("Deine Aufgaben").toHtmlEscaped() +
+        QStringLiteral("</h3><table cellspacing=\"0\" cellpadding=\"3\"><tr>") +
+        Zelle(Zusammenfassung::tr("Nr."), true) + Zelle(Zusammenfassung::tr("Aufgabe"), true) +
+        Zelle(Zusammenfassung::tr("richtig?"), true) + Zelle(Zusammenfassung::tr("Tipps"), true) +
+        Zelle(Zusammenfassung::tr("Punkte"), true) + QStringLiteral("</tr>");
     int richtig = 0;
     int tipps = 0;
     for (std::size_t i = 0; i < gespielt.size(); ++i) {
@@ -49,10 +53,12 @@ QString ZusammenfassungHtml(const std::vector<Aufgabenstand>& gespielt) {
     const int vorher = gespielt.empty() ? 0 : gespielt.front().punkteVorher;
     const int nachher = gespielt.empty() ? 0 : gespielt.back().punkteNachher;
     html += QStringLiteral("<tr>") + Zelle(QString(), true) +
-            Zelle(QStringLiteral("zusammen"), true) +
-            Zelle(QStringLiteral("%1 von %2").arg(richtig).arg(gespielt.size()), true) +
+            Zelle(Zusammenfassung::tr("zusammen"), true) +
+            Zelle(Zusammenfassung::tr("%1 von %2").arg(richtig).arg(gespielt.size()), true) +
             Zelle(QString::number(tipps), true) + Zelle(MitVorzeichen(nachher - vorher), true) +
-            QStringLiteral("</tr></table><p>Punkte jetzt: %1</p>").arg(nachher);
+            QStringLiteral("</tr></table><p>") +
+            Zusammenfassung::tr("Punkte jetzt: %1").arg(nachher).toHtmlEscaped() +
+            QStringLiteral("</p>");
     return html;
 }
 
@@ -69,11 +75,11 @@ Zusammenfassung::Zusammenfassung(QWidget* parent, const QRect& platz,
     text_->setHtml(ZusammenfassungHtml(gespielt));
     text_->viewport()->installEventFilter(this);
 
-    auto* drucken = new QPushButton(QStringLiteral("Drucken …"), this);
+    auto* drucken = new QPushButton(tr("Drucken …"), this);
     drucken->setObjectName(QStringLiteral("DruckenB"));
     Platzieren(drucken, QRect(8, platz.height() - 38, 120, 30));
     connect(drucken, &QPushButton::clicked, this, &Zusammenfassung::Drucken);
-    auto* schliessen = new QPushButton(QStringLiteral("Schließen"), this);
+    auto* schliessen = new QPushButton(tr("Schließen"), this);
     schliessen->setObjectName(QStringLiteral("SchliessenB"));
     Platzieren(schliessen, QRect(platz.width() - 128, platz.height() - 38, 120, 30));
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
@@ -94,7 +100,7 @@ bool Zusammenfassung::eventFilter(QObject* ziel, QEvent* ereignis) {
 void Zusammenfassung::Drucken() {
     QPrinter drucker;
     QPrintDialog dialog(&drucker, this);
-    dialog.setWindowTitle(QStringLiteral("Zusammenfassung drucken"));
+    dialog.setWindowTitle(tr("Zusammenfassung drucken"));
     if (dialog.exec() == QDialog::Accepted) {
         text_->document()->print(&drucker);
     }

@@ -118,6 +118,15 @@ TEST(BefehlszeileLesen, ReadsOwnOptionsAndSetsQtsSwitchesAside) {
         {{"--kontrast=ja"}, Falsch("Die Option --kontrast nimmt keinen Wert.")},
         {{"--sprache", "fr"}, Falsch("--sprache nimmt de oder en, nicht „fr“.")},
         {{"--sprache"}, Falsch("Bei --sprache fehlt de oder en.")},
+        // A mistake keeps the language asked for, before or after it, to be said in.
+        {{"--sprache", "en", "--gibtsnicht"},
+         Befehl{.auftrag = Auftrag::Falsch,
+                .meldung = "Unbekannte Option --gibtsnicht.",
+                .sprache = "en"}},
+        {{"--gibtsnicht", "--sprache=de"},
+         Befehl{.auftrag = Auftrag::Falsch,
+                .meldung = "Unbekannte Option --gibtsnicht.",
+                .sprache = "de"}},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(Zeile(fall.argumente));

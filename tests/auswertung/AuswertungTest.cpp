@@ -1,5 +1,6 @@
 #include "auswertung/Auswertung.h"
 #include "Testordner.h"
+#include "texte/Sprachwahl.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,47 @@ TEST(AuswertungAusfuehren, KeepsItsOutputsApartFromTheRecords) {
     }
     EXPECT_EQ(Lesen(anna), vorher);
     EXPECT_EQ(Lesen(alle), vorher);
+}
+
+// --sprache takes de or en anywhere on the line, checked like any option; the language found
+// before the arguments are read is the last one given in a form the program takes.
+TEST(AuswertungAusfuehren, TakesTheLanguageOption) {
+    const Testordner gut;
+    gut.Datei("a.csv", Protokolldatei(Listenzeile("08:00:00", "Anna", "l.txt", "1", "ja")));
+    const std::string g = gut.Pfad().string();
+
+    struct Fall {
+        std::vector<std::string> argumente;
+        std::string sprache; // SpracheGefragt
+        int code;
+        std::string fehler; // standard error
+    };
+    const std::vector<Fall> faelle = {
+        {{g}, "", 0, ""},
+        {{"--sprache", "en", g}, "en", 0, ""},
+        {{g, "--sprache=de"}, "de", 0, ""},
+        {{"--sprache=en", "--sprache", "de", g}, "de", 0, ""},
+        {{"--gibtsnicht", "--sprache", "en"}, "en", 2, "Unbekannte Option --gibtsnicht."},
+        {{"--sprache", "fr", g}, "", 2, "--sprache nimmt de oder en, nicht „fr“."},
+        {{"--sprache=en", "--sprache", "EN", g},
+         "en",
+         2,
+         "--sprache nimmt de oder en, nicht „EN“."},
+        {{g, "--sprache"}, "", 2, "Bei --sprache fehlt de oder en."},
+        {{"--sprache=", g}, "", 2, "Bei --sprache fehlt de oder en."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(::testing::PrintToString(f.argumente));
+        EXPECT_EQ(SpracheGefragt(f.argumente), f.sprache);
+        const Lauf lauf = Ausfuehren(f.argumente);
+        EXPECT_EQ(lauf.code, f.code) << lauf.fehler;
+        if (f.code == 0) {
+            EXPECT_EQ(lauf.fehler, "");
+        } else {
+            EXPECT_EQ(lauf.fehler,
+                      "quirlan-auswertung: " + f.fehler + "\nHilfe: quirlan-auswertung --hilfe\n");
+        }
+    }
 }
 
 } // namespace

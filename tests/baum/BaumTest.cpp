@@ -1,5 +1,6 @@
 #include "baum/Baum.h"
 #include "baum/BaumSvg.h"
+#include "texte/Texte.h"
 
 #include <gtest/gtest.h>
 
@@ -191,4 +192,15 @@ TEST(Baum, SvgZeichnetKnotenUndKanten) {
     EXPECT_EQ(Anzahl(svg, "fill=\"#ccc\""), 3U);
     EXPECT_NE(svg.find(">Produkt</text>"), std::string::npos);
     EXPECT_NE(svg.find(">a</text>"), std::string::npos);
+}
+
+// The tree names its nodes, and the SVG draws the operations, in the language in use.
+TEST(Baum, NenntKnotenInDerSprache) {
+    UebersetzerSetzen(
+        [](const char*, const char* deutsch) { return "‹" + std::string(deutsch) + "›"; });
+    const Baum baum = BaumAus("-a + 3");
+    const std::string svg = BaumSvg(baum);
+    UebersetzerSetzen(nullptr);
+    EXPECT_EQ(Form(baum), "‹Summe› 0-6 (‹Gegenzahl› 0-2 (‹Variable a› 1-2), ‹Zahl 3› 5-6)");
+    EXPECT_NE(svg.find(">‹Summe›</text>"), std::string::npos);
 }

@@ -210,6 +210,9 @@ TEST(Arbeitsblatt, RejectsBadArguments) {
         {{"--html", "--liste"}, "--liste druckt nur die Aufgaben, ohne --plan und --html."},
         {{"--baum-aufgabe"}, "--baum-aufgabe zeichnet Bäume und geht nur mit --html."},
         {{"--baum-aufgabe", "--liste"}, "--baum-aufgabe zeichnet Bäume und geht nur mit --html."},
+        {{"--sprache", "fr"}, "--sprache nimmt de oder en, nicht \"fr\"."},
+        {{"--sprache=EN"}, "--sprache nimmt de oder en, nicht \"EN\"."},
+        {{"-l", "3", "--sprache"}, "Bei --sprache fehlt der Wert."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.meldung);
@@ -219,6 +222,13 @@ TEST(Arbeitsblatt, RejectsBadArguments) {
         EXPECT_NE(lauf.fehler.find(f.meldung), std::string::npos) << lauf.fehler;
         EXPECT_NE(lauf.fehler.find("quirlan-blatt --hilfe"), std::string::npos);
     }
+}
+
+// The sheet itself does not change with the language option.
+TEST(Arbeitsblatt, IsTheSameWithTheLanguageAskedFor) {
+    const Lauf mit = Ausfuehren({"-l", "3", "-n", "2", "-s", "50", "--sprache", "de"});
+    EXPECT_EQ(mit.ergebnis, 0);
+    EXPECT_EQ(mit.aus, Ausfuehren({"-l", "3", "-n", "2", "-s", "50"}).aus);
 }
 
 } // namespace

@@ -18,6 +18,9 @@ set(QUIRLAN_DATEIEN
     share/man/man6/quirlan.6.gz
     share/man/man1/quirlan-blatt.1.gz
     share/man/man1/quirlan-auswertung.1.gz
+    share/man/en/man6/quirlan.6.gz
+    share/man/en/man1/quirlan-blatt.1.gz
+    share/man/en/man1/quirlan-auswertung.1.gz
     share/doc/quirlan/copyright
     share/doc/quirlan/changelog.Debian.gz
     share/lintian/overrides/quirlan

@@ -1,6 +1,7 @@
 # Installs the build into an empty DESTDIR under the prefix given and checks that every file of
 # the table is in its place and nothing else, that each icon picture has the size its folder
-# names, and that the game, the menu entry and the metadata name one another.
+# names, that the game, the menu entry and the metadata name one another, and that the entry and
+# the metadata are English and German alike.
 #   cmake -DBAU=<build folder> -DZIEL=<folder> -DPRAEFIX=<prefix> -DVERSION=<project version>
 #         -P Installation.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -69,3 +70,27 @@ file(STRINGS ${wurzel}/bin/quirlan namen ENCODING UTF-16LE REGEX "^${id}$")
 if(NOT namen)
     message(SEND_ERROR "quirlan nennt dem Desktop nicht seinen Menüeintrag ${id}.desktop")
 endif()
+
+# Both languages: every English text of the menu entry and the metadata has its German twin, and
+# no German one stands alone. The plain key and the untagged element are the English ones.
+file(STRINGS ${wurzel}/share/applications/${id}.desktop eintrag)
+foreach(schluessel GenericName Comment Keywords)
+    set(paar ${eintrag})
+    list(FILTER paar INCLUDE REGEX "^${schluessel}(\\[de\\])?=")
+    list(TRANSFORM paar REPLACE "=.*" "")
+    if(NOT paar STREQUAL "${schluessel};${schluessel}[de]" AND
+       NOT paar STREQUAL "${schluessel}[de];${schluessel}")
+        message(SEND_ERROR "Der Menüeintrag hat bei ${schluessel} nicht je einen englischen und "
+            "einen deutschen Text: ${paar}")
+    endif()
+endforeach()
+foreach(element summary p keyword)
+    string(REGEX MATCHALL "<${element}>" englisch "${metadaten}")
+    string(REGEX MATCHALL "<${element} xml:lang=\"de\">" deutsch "${metadaten}")
+    list(LENGTH englisch englisch)
+    list(LENGTH deutsch deutsch)
+    if(englisch EQUAL 0 OR NOT englisch EQUAL deutsch)
+        message(SEND_ERROR "Die Metadaten haben ${englisch} englische und ${deutsch} deutsche "
+            "<${element}>")
+    endif()
+endforeach()

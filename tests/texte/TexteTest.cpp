@@ -1,4 +1,5 @@
 #include "texte/Texte.h"
+#include "texte/Sprachwahl.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,27 @@ TEST(Texte, OhneUebersetzungBleibtDerDeutscheText) {
     EXPECT_EQ(Uebersetzt("Test", "Tschüss"), "Tschüss");
     UebersetzerSetzen(nullptr);
     EXPECT_EQ(Uebersetzt("Test", "Hallo"), "Hallo");
+}
+
+// The language asked for is the last "de" or "en" after --sprache, wherever it stands, even
+// beside a mistake.
+TEST(Sprachwahl, FindsTheLanguageAskedFor) {
+    struct Fall {
+        std::vector<std::string> argumente;
+        const char* sprache;
+    };
+    const Fall faelle[] = {
+        {{"-l", "3"}, ""},
+        {{"--sprache", "en", "-l", "3"}, "en"},
+        {{"--farbe", "--sprache=en"}, "en"},
+        {{"--sprache=en", "--sprache", "de"}, "de"},
+        {{"--sprache", "en", "--sprache", "fr"}, "en"},
+        {{"--sprache"}, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(::testing::PrintToString(f.argumente));
+        EXPECT_EQ(SpracheGefragt(f.argumente), f.sprache);
+    }
 }
 
 } // namespace
