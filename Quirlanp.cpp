@@ -97,6 +97,9 @@ int main(int argc, char* argv[]) {
     if (befehl.level) {
         QuirlanF.LevelVorgeben(*befehl.level);
     }
+    if (befehl.vollbild) { // ahead of the state kept from the last start
+        QuirlanF.setWindowState(QuirlanF.windowState() | Qt::WindowFullScreen);
+    }
     if (befehl.kontrast) {
         QuirlanF.KontrastVorgeben();
     }

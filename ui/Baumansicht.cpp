@@ -1,5 +1,6 @@
 #include "Baumansicht.h"
 
+#include "Skalierung.h"
 #include "Steuerelemente.h"
 
 #include <QAccessible>
@@ -41,7 +42,7 @@ void Baumansicht::Zeigen(std::string_view aufgabe, std::string_view term,
     // Only the fields that changed are drawn again: an action changes one or two.
     for (int f = 0; f < Felder; ++f) {
         if (neu[f] != baeume_[f] || marken_[f] >= 0) {
-            update(Bereich(static_cast<Feld>(f)));
+            update(ImFenster(Bereich(static_cast<Feld>(f))));
         }
     }
     baeume_ = neu;
@@ -53,7 +54,7 @@ void Baumansicht::Markieren(Stelle inAufgabe, Stelle imTerm) {
     marken_[Aufgabe] = KnotenAn(baeume_[Aufgabe], inAufgabe);
     marken_[Term] = KnotenAn(baeume_[Term], imTerm);
     ZugangErneuern();
-    update(Bereich(Aufgabe).united(Bereich(Term)));
+    update(ImFenster(Bereich(Aufgabe).united(Bereich(Term))));
 }
 
 QString Baumansicht::Titel(Feld feld) {
@@ -63,21 +64,28 @@ QString Baumansicht::Titel(Feld feld) {
     return tr(titel[feld]);
 }
 
-// Task and working term above, the stores below.
-QRect Baumansicht::Bereich(Feld feld) const {
-    const int halb = width() / 2;
-    const int oben = height() * 3 / 5;
+// Task and working term above, the stores below; in design pixels.
+QRect Baumansicht::Bereich(Feld feld) {
+    const int breite = Groesse.width();
+    const int hoehe = Groesse.height();
+    const int halb = breite / 2;
+    const int oben = hoehe * 3 / 5;
     switch (feld) {
     case Aufgabe:
         return {0, 0, halb, oben};
     case Term:
-        return {halb, 0, width() - halb, oben};
+        return {halb, 0, breite - halb, oben};
     case Speicher1:
-        return {0, oben, halb, height() - oben};
+        return {0, oben, halb, hoehe - oben};
     case Speicher2:
-        return {halb, oben, width() - halb, height() - oben};
+        return {halb, oben, breite - halb, hoehe - oben};
     }
     return {};
+}
+
+QRect Baumansicht::ImFenster(const QRectF& entwurf) const {
+    const qreal faktor = Faktor(this);
+    return QRectF(entwurf.topLeft() * faktor, entwurf.size() * faktor).toAlignedRect();
 }
 
 // As large as fits, up to the field's largest size, centred under the title.
@@ -92,6 +100,12 @@ Baumansicht::Massstab Baumansicht::MassstabIn(Feld feld) const {
 }
 
 QRectF Baumansicht::KnotenRechteck(Feld feld, int knoten) const {
+    const QRectF r = KnotenImEntwurf(feld, knoten);
+    const qreal faktor = Faktor(this);
+    return {r.topLeft() * faktor, r.size() * faktor};
+}
+
+QRectF Baumansicht::KnotenImEntwurf(Feld feld, int knoten) const {
     const Baum::Knoten& k = baeume_[feld].knoten[static_cast<std::size_t>(knoten)];
     const Massstab m = MassstabIn(feld);
     const QRectF imBaum(k.x * SpaltenBreite - KnotenBreite / 2,
@@ -104,28 +118,33 @@ void Baumansicht::paintEvent(QPaintEvent* /*event*/) {
     QPainter p(this);
     p.fillRect(rect(), QColor(farben_.grund));
     p.setRenderHint(QPainter::Antialiasing);
+    // Drawn in design pixels, as large as the window's layout.
+    if (const qreal faktor = Faktor(this); faktor != 1) {
+        p.scale(faktor, faktor);
+    }
+    const QFont entwurf = Entwurfsschrift(this);
     for (int f = 0; f < Felder; ++f) {
         const auto feld = static_cast<Feld>(f);
         const QRect bereich = Bereich(feld);
         p.setPen(QColor(farben_.titel));
-        p.setFont(font());
+        p.setFont(entwurf);
         p.drawText(bereich.adjusted(Rand, 2, -Rand, 0), Qt::AlignLeft | Qt::AlignTop, Titel(feld));
         const Baum& baum = baeume_[feld];
         p.setPen(QPen(QColor(farben_.kante), 1));
         for (std::size_t i = 0; i < baum.knoten.size(); ++i) {
-            const QRectF oben = KnotenRechteck(feld, static_cast<int>(i));
+            const QRectF oben = KnotenImEntwurf(feld, static_cast<int>(i));
             for (const int kind : baum.knoten[i].kinder) {
-                const QRectF unten = KnotenRechteck(feld, kind);
+                const QRectF unten = KnotenImEntwurf(feld, kind);
                 p.drawLine(QPointF(oben.center().x(), oben.bottom()),
                            QPointF(unten.center().x(), unten.top()));
             }
         }
-        QFont schrift = font();
+        QFont schrift = entwurf;
         schrift.setPixelSize(std::max(1, static_cast<int>(13 * MassstabIn(feld).faktor)));
         p.setFont(schrift);
         for (std::size_t i = 0; i < baum.knoten.size(); ++i) {
             const Baum::Knoten& k = baum.knoten[i];
-            const QRectF r = KnotenRechteck(feld, static_cast<int>(i));
+            const QRectF r = KnotenImEntwurf(feld, static_cast<int>(i));
             const bool markiert = Markiert(feld, static_cast<int>(i));
             p.setPen(markiert ? QPen(QColor(farben_.marke), 3) : QPen(QColor(farben_.schrift), 1));
             p.setBrush(QColor(k.erledigt ? farben_.erledigt : farben_.knoten));

@@ -23,7 +23,7 @@ class Baumansicht : public QWidget {
 public:
     enum Feld { Aufgabe, Term, Speicher1, Speicher2 };
     static constexpr int Felder = 4;
-    static constexpr QSize Groesse{560, 491};
+    static constexpr QSize Groesse{560, 491}; // in design pixels
 
     // The colours the trees are drawn in.
     struct Farben {
@@ -52,6 +52,8 @@ public:
     [[nodiscard]] static QString Titel(Feld feld);
     // Where a node is drawn, in the view's coordinates.
     [[nodiscard]] QRectF KnotenRechteck(Feld feld, int knoten) const;
+    // The same in design pixels, the view being Groesse large.
+    [[nodiscard]] QRectF KnotenImEntwurf(Feld feld, int knoten) const;
 
     // The accessible object of a node, made once per node and shown trees (Baumzugang.cpp).
     [[nodiscard]] QAccessibleInterface* Zugang(Feld feld, int knoten) const;
@@ -64,7 +66,9 @@ private:
         QPointF ursprung;
         double faktor;
     };
-    [[nodiscard]] QRect Bereich(Feld feld) const;
+    [[nodiscard]] static QRect Bereich(Feld feld);
+    // A stretch in design pixels where the view shows it.
+    [[nodiscard]] QRect ImFenster(const QRectF& entwurf) const;
     [[nodiscard]] Massstab MassstabIn(Feld feld) const;
     void ZugangVerwerfen();
     void ZugangErneuern(); // and says so to screen readers

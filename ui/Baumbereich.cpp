@@ -3,6 +3,7 @@
 #include "Baumansicht.h"
 #include "Einstellungen.h"
 #include "Quirlanu.h"
+#include "Skalierung.h"
 #include "TastenRegel.h"
 
 #include "bauplan/Unterschied.h"
@@ -22,7 +23,7 @@ const QString Schluessel = QStringLiteral("Baum/zeigen");
 Baumbereich::Baumbereich(TQuirlanF& fenster)
     : QObject(&fenster), f_(fenster), ansicht_(new Baumansicht(fenster.Leinwand())),
       leinwandBreite_(fenster.Leinwand()->minimumWidth()) {
-    ansicht_->move(Links, 0);
+    Platzieren(ansicht_, QRect(QPoint(Links, 0), Baumansicht::Groesse));
     ansicht_->hide();
     const Steuerelemente& c = f_.c;
     // After the game's own handlers, which were connected first.
@@ -62,8 +63,14 @@ void Baumbereich::Setzen(bool an) {
     const int breite = Baumansicht::Groesse.width();
     // Scroll bars come once the window is narrower than the controls and the view.
     f_.Leinwand()->setMinimumWidth(an ? Links + breite : leinwandBreite_);
-    f_.resize(f_.width() + (an ? breite : -breite), f_.height());
+    // The window grows by the view at the layout's present scale; a maximised or full-screen
+    // window keeps its size, and the layout then scales to fit the view in.
+    if ((f_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) == 0) {
+        const int zuwachs = qRound(breite * f_.skalierung_->Faktor());
+        f_.resize(f_.width() + (an ? zuwachs : -zuwachs), f_.height());
+    }
     ansicht_->setVisible(an);
+    f_.skalierung_->Anpassen();
     Auffrischen();
 }
 

@@ -1,6 +1,7 @@
 #include "Bausteine.h"
 
 #include "Bilder.h"
+#include "Skalierung.h"
 
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -172,6 +173,8 @@ void Beschriftung::StelleMarkieren(Stelle stelle) {
 
 std::optional<QFont> Beschriftung::SchriftFuer(const QString& zeile) const {
     const int pixel = font().pixelSize();
+    // The floor grows with the layout, so that a scaled window shrinks lines as the plain one does.
+    const int kleinste = qRound(KleinsteSchrift * Faktor(this));
     const auto passend = [&](int p) -> std::optional<QFont> {
         QFont schrift = font();
         schrift.setPixelSize(p);
@@ -181,15 +184,15 @@ std::optional<QFont> Beschriftung::SchriftFuer(const QString& zeile) const {
         return std::nullopt;
     };
     // Most lines that do not fit at the label's font do not fit at the smallest either.
-    if (pixel <= KleinsteSchrift || !passend(KleinsteSchrift)) {
+    if (pixel <= kleinste || !passend(kleinste)) {
         return std::nullopt;
     }
-    for (int p = pixel - 1; p > KleinsteSchrift; --p) {
+    for (int p = pixel - 1; p > kleinste; --p) {
         if (auto schrift = passend(p)) {
             return schrift;
         }
     }
-    return passend(KleinsteSchrift);
+    return passend(kleinste);
 }
 
 void Beschriftung::MarkenfarbeSetzen(QRgb farbe) {
@@ -248,9 +251,9 @@ void Beschriftung::MarkeZeichnen(QPainter& painter, const QFont& schrift, qreal 
     painter.setClipRect(stueck);
     painter.setPen(QColor(markenfarbe_));
     zeichnen();
-    constexpr int Dicke = 2;
+    const int dicke = qRound(2 * Faktor(this)); // the underline, 2 pixels below the baseline
     painter.fillRect(
-        QRectF(links + von, std::min(grundlinie + 2, height() - Dicke), bis - von, Dicke),
+        QRectF(links + von, std::min(grundlinie + dicke, height() - dicke), bis - von, dicke),
         QColor(markenfarbe_));
     painter.restore();
 }
@@ -390,7 +393,9 @@ void Gruppenrahmen::paintEvent(QPaintEvent* /*event*/) {
     const int mitte = metrik.height() / 2;
     qDrawShadeRect(&painter, QRect(0, mitte, width(), height() - mitte), palette(), true, 1, 0);
     if (!title().isEmpty()) {
-        const QRect titel(8, 0, metrik.horizontalAdvance(title()) + 4, metrik.height());
+        const qreal faktor = Faktor(this);
+        const QRect titel(qRound(8 * faktor), 0,
+                          metrik.horizontalAdvance(title()) + qRound(4 * faktor), metrik.height());
         painter.fillRect(titel, palette().color(QPalette::Window));
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(titel, Qt::AlignCenter | Qt::TextSingleLine, title());

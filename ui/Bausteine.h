@@ -25,8 +25,9 @@ class Beschriftung : public QLabel {
 public:
     explicit Beschriftung(QWidget* parent = nullptr);
 
-    // A line that does not fit is drawn in a smaller font, down to KleinsteSchrift pixels, centred
-    // in its band; one that does not fit even then is cut at both edges. Off unless asked for.
+    // A line that does not fit is drawn in a smaller font, down to KleinsteSchrift pixels times
+    // the window's scale, centred in its band; one that does not fit even then is cut at both
+    // edges. Off unless asked for.
     void VerkleinernErlauben();
 
     // Marks a stretch of a one-line text, in bytes of its UTF-8 form: drawn in a strong colour and

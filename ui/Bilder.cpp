@@ -64,15 +64,21 @@ QIcon GlyphSymbol(Glyph glyph) {
         return {};
     }
     QIcon symbol;
-    // A second, finer picture keeps the glyph sharp on screens scaled to twice the size.
+    // Finer pictures keep the glyph sharp on screens scaled to twice the size; larger ones on the
+    // buttons of a larger window (Skalierung), which Qt picks among those of the screen's ratio.
     for (const int faktor : {1, 2}) {
-        QPixmap bild(16 * faktor, 16 * faktor);
-        bild.setDevicePixelRatio(faktor);
-        bild.fill(Qt::transparent);
-        QPainter painter(&bild);
-        GlyphMalen(painter, glyph);
-        painter.end();
-        symbol.addPixmap(bild);
+        for (const int groesse : {16, 32, 48, 64}) {
+            QPixmap bild(groesse * faktor, groesse * faktor);
+            bild.setDevicePixelRatio(faktor);
+            bild.fill(Qt::transparent);
+            QPainter painter(&bild);
+            if (groesse != 16) {
+                painter.scale(groesse / 16.0, groesse / 16.0);
+            }
+            GlyphMalen(painter, glyph);
+            painter.end();
+            symbol.addPixmap(bild);
+        }
     }
     return symbol;
 }

@@ -3,6 +3,7 @@
 #include "Quirlanu.h"
 
 #include "Bausteine.h"
+#include "Skalierung.h"
 
 #include "term/Operand.h"
 
@@ -20,9 +21,13 @@ void TQuirlanF::EingabeZeigen() {
 
 void TQuirlanF::EingabeOeffnen(const QColor& farbe, int feldOben, int meldungOben) {
     quirlan::SchriftfarbeSetzen(c.EingabeE, farbe);
-    c.EingabeE->move(c.EingabeE->x(), feldOben);
+    const auto senkrecht = [](QWidget* w, int oben) {
+        const QRect entwurf = quirlan::Entwurf(w);
+        quirlan::Platzieren(w, entwurf.translated(0, oben - entwurf.y()));
+    };
+    senkrecht(c.EingabeE, feldOben);
     EingabeZeigen();
-    c.EingabeMeldungL->move(c.EingabeMeldungL->x(), meldungOben);
+    senkrecht(c.EingabeMeldungL, meldungOben);
 }
 
 void TQuirlanF::VarBClick() {

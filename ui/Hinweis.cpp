@@ -2,6 +2,7 @@
 #include "Quirlanu.h"
 
 #include "Bausteine.h"
+#include "Skalierung.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -23,21 +24,21 @@ void TQuirlanF::HinweisZeigen(const QString& text) {
     }
     const bool streifen = c.EingabeE->isVisible();
     if (streifen) {
-        const QRect feld = c.EingabeE->geometry();
-        const QRect meldung = c.EingabeMeldungL->geometry();
+        const QRect feld = quirlan::Entwurf(c.EingabeE);
+        const QRect meldung = quirlan::Entwurf(c.EingabeMeldungL);
         const QRect& oben = feld.y() < meldung.y() ? feld : meldung;
         const QRect& unten = feld.y() < meldung.y() ? meldung : feld;
-        HinweisL->setGeometry(feld.x(), oben.bottom() + 1, feld.width(),
-                              unten.top() - oben.bottom() - 1);
+        quirlan::Platzieren(HinweisL, QRect(feld.x(), oben.bottom() + 1, feld.width(),
+                                            unten.top() - oben.bottom() - 1));
     } else {
-        HinweisL->setGeometry(240, 6, 233, 77);
+        quirlan::Platzieren(HinweisL, QRect(240, 6, 233, 77));
     }
     HinweisL->setWordWrap(!streifen);
     HinweisL->setText(text);
     using quirlan::Stil;
     for (const auto& [pixel, stil] : {std::pair{13, Stil::Fett}, std::pair{12, Stil::Normal},
                                       std::pair{11, Stil::Normal}, std::pair{10, Stil::Normal}}) {
-        HinweisL->setFont(quirlan::Schrift(quirlan::Familie::System, pixel, stil));
+        quirlan::SchriftSetzen(HinweisL, quirlan::Schrift(quirlan::Familie::System, pixel, stil));
         if (streifen ? HinweisL->fontMetrics().horizontalAdvance(text) <= HinweisL->width() &&
                            HinweisL->fontMetrics().height() <= HinweisL->height()
                      : HinweisL->heightForWidth(HinweisL->width()) <= HinweisL->height()) {

@@ -3,6 +3,7 @@
 #include "Listenbericht.h"
 #include "NamenDialog.h"
 #include "Quirlanu.h"
+#include "Skalierung.h"
 #include "Zusammenfassung.h"
 
 #include "aufgabenliste/Antwort.h"
@@ -131,7 +132,7 @@ void Lektion::ListeFertig(bool gewonnen) {
         return; // the end panel says the rest
     }
     delete zusammenfassung_;
-    zusammenfassung_ = new Zusammenfassung(f_.Leinwand(), f_.c.DokuP->geometry(), gespielt_);
+    zusammenfassung_ = new Zusammenfassung(f_.Leinwand(), Entwurf(f_.c.DokuP), gespielt_);
 }
 
 void Lektion::AufgabeBeenden() {

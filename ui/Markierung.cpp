@@ -1,5 +1,7 @@
 #include "Markierung.h"
 
+#include "Skalierung.h"
+
 #include <QPainter>
 #include <QPen>
 
@@ -22,7 +24,7 @@ void Markierung::Umrahmen(QWidget* steuerelement) {
         return;
     }
     setParent(steuerelement->parentWidget());
-    setGeometry(steuerelement->geometry().adjusted(-Rand, -Rand, Rand, Rand));
+    Platzieren(this, Entwurf(steuerelement).adjusted(-Rand, -Rand, Rand, Rand));
     show();
     raise();
 }
@@ -30,8 +32,12 @@ void Markierung::Umrahmen(QWidget* steuerelement) {
 void Markierung::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(Rahmenfarbe), Rand));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+    // The frame and its margin grow with the layout.
+    const qreal faktor = Faktor(this);
+    const qreal halb = 1.5 * faktor;
+    painter.setPen(QPen(QColor(Rahmenfarbe), Rand * faktor));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(halb, halb, -halb, -halb), 4 * faktor,
+                            4 * faktor);
 }
 
 } // namespace quirlan

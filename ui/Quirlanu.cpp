@@ -3,10 +3,12 @@
 #include "Baumbereich.h"
 #include "Bausteine.h"
 #include "Bilder.h"
+#include "Fenstergroesse.h"
 #include "Hilfen.h"
 #include "Kontrastschalter.h"
 #include "Lektion.h"
 #include "Schriftvorlauf.h"
+#include "Skalierung.h"
 #include "Zugang.h"
 
 #include <QApplication>
@@ -16,6 +18,11 @@
 
 using namespace quirlan;
 
+namespace {
+// The client area the layout is drawn for: its design size.
+constexpr QSize Entwurfsgroesse(725, 491);
+} // namespace
+
 TQuirlanF::TQuirlanF(std::unique_ptr<Zufallsquelle> zufall, QWidget* parent)
     : QWidget(parent), rollbereich_(new QScrollArea(this)), leinwand_(new QWidget),
       zufall_(std::move(zufall)) {
@@ -24,9 +31,9 @@ TQuirlanF::TQuirlanF(std::unique_ptr<Zufallsquelle> zufall, QWidget* parent)
     setWindowIcon(Programmsymbol());
     setFont(Schrift(Familie::System, 13, Stil::Normal));
 
-    // Controls keep their places however the window is sized: more room shows navy, less room
-    // brings scroll bars. Positions are in device-independent pixels, so Qt's high-DPI scaling
-    // keeps the 96-dpi layout in proportion on finer screens.
+    // Less room than the layout needs brings scroll bars; more room shows the layout larger,
+    // centred on navy (Skalierung). Positions are in device-independent pixels, so Qt's high-DPI
+    // scaling keeps the 96-dpi layout in proportion on finer screens.
     rollbereich_->setFrameShape(QFrame::NoFrame);
     rollbereich_->setFocusPolicy(Qt::NoFocus); // the keys belong to the game, not to scrolling
     rollbereich_->setWidgetResizable(true);
@@ -35,6 +42,7 @@ TQuirlanF::TQuirlanF(std::unique_ptr<Zufallsquelle> zufall, QWidget* parent)
     FarbeSetzen(leinwand_, clNavy);
     PanelrollenEinrichten();
     c = Steuerelemente::Bauen(leinwand_);
+    skalierung_ = new Skalierung(leinwand_, Entwurfsgroesse);
     // A teacher's long task, or a long term built from it, is shown whole as far as it can be.
     for (Beschriftung* term : {c.AufgabeL, c.Mem0L, c.Mem1L, c.Mem2L}) {
         term->VerkleinernErlauben();
@@ -43,13 +51,14 @@ TQuirlanF::TQuirlanF(std::unique_ptr<Zufallsquelle> zufall, QWidget* parent)
     // Outer size 733 x 518 with a classic Windows frame (4-pixel borders, 19-pixel caption)
     // leaves a client area of 725 x 491; the window manager adds its own frame around it.
     move(31, 34);
-    resize(725, 491);
+    resize(Entwurfsgroesse);
 
     Verbinden();
     new Hilfen(*this);
     new Baumbereich(*this);
     lektion_ = std::make_unique<Lektion>(*this);
     new Kontrastschalter(*this);
+    new Fenstergroesse(*this); // after the tree view, which widens the window by its own
 
     // The window itself holds the keyboard focus at start, not its first control.
     setFocus();

@@ -22,9 +22,11 @@ class TastenRegel;
 
 namespace quirlan {
 class Baumbereich;
+class Fenstergroesse;
 class Hilfen;
 class Kontrastschalter;
 class Lektion;
+class Skalierung;
 } // namespace quirlan
 
 // The game's single window. It owns the term stack and the game state for the whole run.
@@ -35,6 +37,8 @@ class TQuirlanF : public QWidget {
     friend class quirlan::Lektion;     // and the record, the progress and the summary
     // High contrast recolours the controls and adds its key.
     friend class quirlan::Kontrastschalter;
+    // F11 for the whole screen follows the keyboard rule.
+    friend class quirlan::Fenstergroesse;
 
 public:
     // Tests pass a source with fixed draws; the game draws from the clock.
@@ -60,7 +64,7 @@ public:
     void LevelVorgeben(int level);
     // Starts in high contrast, whatever the setting says.
     void KontrastVorgeben();
-    // The fixed-size area that carries every control; it scrolls inside the window.
+    // The area that carries every control; it scrolls inside the window.
     [[nodiscard]] QWidget* Leinwand() const { return leinwand_; }
 
     // Keys pressed this soon after the end panel appears do nothing, so that a quick second
@@ -130,6 +134,7 @@ private:
     QWidget* leinwand_;
     quirlan::Steuerelemente c;
     TastenRegel* tasten_ = nullptr;
+    quirlan::Skalierung* skalierung_ = nullptr;
 
     quirlan::TermStapel Stapel;
     quirlan::Spiel Spiel;

@@ -3,6 +3,7 @@
 #include "Bausteine.h"
 #include "Bilder.h"
 #include "DokuText.h"
+#include "Skalierung.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -257,7 +258,7 @@ void ArtEinrichten(QWidget* steuerelement, const Zeile& zeile) {
         knopf->setDefault(zeile.besonderes.vorgabe);
         if (zeile.besonderes.glyph != Glyph::Keine) {
             knopf->setIcon(GlyphSymbol(zeile.besonderes.glyph));
-            knopf->setIconSize(QSize(16, 16));
+            SymbolgroesseSetzen(knopf, QSize(16, 16));
         }
         if (zeile.besonderes.glyphRechts) {
             knopf->setLayoutDirection(Qt::RightToLeft);
@@ -322,13 +323,13 @@ Steuerelemente Steuerelemente::Bauen(QWidget* leinwand) {
         Q_ASSERT(eltern);
         QWidget* steuerelement = Erzeugen(c, zeile, eltern);
         steuerelement->setObjectName(QString::fromLatin1(zeile.name));
-        steuerelement->setGeometry(zeile.links, zeile.oben, zeile.breite, zeile.hoehe);
+        Platzieren(steuerelement, QRect(zeile.links, zeile.oben, zeile.breite, zeile.hoehe));
         if (zeile.farbe.eigen) {
             FarbeSetzen(steuerelement, QColor(zeile.farbe.rgb));
         }
         if (zeile.schrift.eigen) {
-            steuerelement->setFont(
-                Schrift(zeile.schrift.familie, zeile.schrift.pixel, zeile.schrift.stil));
+            SchriftSetzen(steuerelement,
+                          Schrift(zeile.schrift.familie, zeile.schrift.pixel, zeile.schrift.stil));
         }
         if (zeile.schriftfarbe.eigen) {
             SchriftfarbeSetzen(steuerelement, QColor(zeile.schriftfarbe.rgb));

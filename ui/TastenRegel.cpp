@@ -56,6 +56,10 @@ void TastenRegel::ZusatztasteSetzen(QChar buchstabe, std::function<void()> tun) 
     zusatztasten_.emplace_back(buchstabe.toUpper(), std::move(tun));
 }
 
+void TastenRegel::FunktionstasteSetzen(int taste, std::function<void()> tun) {
+    funktionstasten_.emplace_back(taste, std::move(tun));
+}
+
 void TastenRegel::UnterbrechbarSetzen(std::function<bool()> laeuft, std::function<void()> beenden) {
     unterbrechbar_ = std::move(laeuft);
     unterbrechen_ = std::move(beenden);
@@ -124,6 +128,10 @@ TastenRegel::Taste TastenRegel::Einordnen(const QKeyEvent& e, const QWidget* fok
     if ((key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right) &&
         mods == Qt::NoModifier && Enthalten(a_.pfeilfolge, fokus)) {
         return Taste::Pfeil;
+    }
+    if (mods == Qt::NoModifier && std::any_of(funktionstasten_.begin(), funktionstasten_.end(),
+                                              [key](const auto& f) { return f.first == key; })) {
+        return Taste::Funktionstaste;
     }
     return Taste::Keine;
 }
@@ -223,6 +231,13 @@ bool TastenRegel::eventFilter(QObject* ziel, QEvent* ereignis) {
         break;
     case Taste::Pfeil:
         PfeilDruecken(*e, fokus);
+        break;
+    case Taste::Funktionstaste:
+        for (const auto& [funktion, tun] : funktionstasten_) {
+            if (funktion == e->key()) {
+                tun();
+            }
+        }
         break;
     case Taste::Keine:
     case Taste::Ohne:

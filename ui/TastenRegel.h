@@ -22,6 +22,7 @@ class QWidget;
 // - Alt+letter anywhere, or the letter alone outside text fields, acts on the control with that
 //   accelerator letter: a push button is clicked, a radio button gets the focus and is checked.
 // - Arrow keys move the focus between the controls of the arrow panel and run nothing.
+// - A function key given to FunktionstasteSetzen acts from every control, text fields included.
 // - A key that acts does so once however long it is held. A repeat is known by Qt's mark, or by
 //   its timestamps: on a busy machine the display's repeats may come unmarked, as a release and a
 //   press of the same key at the same moment.
@@ -45,6 +46,8 @@ public:
 
     // A letter that acts as an accelerator does, for something without a control of its own.
     void ZusatztasteSetzen(QChar buchstabe, std::function<void()> tun);
+    // A key without modifiers that acts from every control, text fields included, such as F11.
+    void FunktionstasteSetzen(int taste, std::function<void()> tun);
 
     // While `laeuft` says so, the next key pressed anew calls `beenden` and does nothing else:
     // nor do its repeats, nor the keys pressed with it, until it and every modifier are let go.
@@ -60,7 +63,7 @@ protected:
 
 private:
     // Ohne: a key that is claimed and does nothing.
-    enum class Taste { Keine, Ohne, Enter, Escape, Kurztaste, Pfeil };
+    enum class Taste { Keine, Ohne, Enter, Escape, Kurztaste, Pfeil, Funktionstaste };
 
     [[nodiscard]] Taste Einordnen(const QKeyEvent& e, const QWidget* fokus) const;
     [[nodiscard]] QAbstractButton* KurztasteFuer(const QKeyEvent& e) const;
@@ -90,6 +93,7 @@ private:
 
     Aufbau a_;
     std::vector<std::pair<QChar, std::function<void()>>> zusatztasten_;
+    std::vector<std::pair<int, std::function<void()>>> funktionstasten_;
     std::function<bool()> unterbrechbar_;
     std::function<void()> unterbrechen_;
     int gehalten_ = 0;        // the key whose press acted and that is not yet released

@@ -1,5 +1,6 @@
 #include "Zusammenfassung.h"
 
+#include "Skalierung.h"
 #include "Steuerelemente.h"
 
 #include <QEvent>
@@ -65,22 +66,22 @@ Zusammenfassung::Zusammenfassung(QWidget* parent, const QRect& platz,
                                  const std::vector<Aufgabenstand>& gespielt)
     : QFrame(parent), text_(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("ZusammenfassungP"));
-    setGeometry(platz);
+    Platzieren(this, platz);
     FarbeSetzen(this, clPurple);
     text_->setObjectName(QStringLiteral("ZusammenfassungM"));
-    text_->setGeometry(8, 8, platz.width() - 16, platz.height() - 52);
+    Platzieren(text_, QRect(8, 8, platz.width() - 16, platz.height() - 52));
     FarbeSetzen(text_, clFuchsia);
-    text_->setFont(Schrift(Familie::TimesNewRoman, 16, Stil::Normal));
+    SchriftSetzen(text_, Schrift(Familie::TimesNewRoman, 16, Stil::Normal));
     text_->setHtml(ZusammenfassungHtml(gespielt));
     text_->viewport()->installEventFilter(this);
 
     auto* drucken = new QPushButton(tr("Drucken …"), this);
     drucken->setObjectName(QStringLiteral("DruckenB"));
-    drucken->setGeometry(8, platz.height() - 38, 120, 30);
+    Platzieren(drucken, QRect(8, platz.height() - 38, 120, 30));
     connect(drucken, &QPushButton::clicked, this, &Zusammenfassung::Drucken);
     auto* schliessen = new QPushButton(tr("Schließen"), this);
     schliessen->setObjectName(QStringLiteral("SchliessenB"));
-    schliessen->setGeometry(platz.width() - 128, platz.height() - 38, 120, 30);
+    Platzieren(schliessen, QRect(platz.width() - 128, platz.height() - 38, 120, 30));
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
     setAttribute(Qt::WA_DeleteOnClose);
     show();

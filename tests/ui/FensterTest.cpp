@@ -145,7 +145,8 @@ void FensterTest::zeigtSichOhneWarnung() {
 }
 
 void FensterTest::fensterUndLeinwand() {
-    // The window's own settings, and a canvas that never moves its controls when the size changes.
+    // The window's own settings, and a canvas that scrolls rather than moves its controls when the
+    // window is smaller than the layout (a larger window scales it: SkalierungTest).
     TQuirlanF& f = *fenster_;
     QCOMPARE(f.windowTitle(), QStringLiteral("Quirlan"));
     QCOMPARE(f.pos(), QPoint(31, 34));
@@ -166,7 +167,7 @@ void FensterTest::fensterUndLeinwand() {
 
     const std::pair<QSize, bool> faelle[] = {
         {QSize(725, 491), false},  // as opened: everything in view
-        {QSize(1000, 700), false}, // larger: more navy
+        {QSize(1000, 700), false}, // larger: no scroll bars
         {QSize(400, 300), true},   // smaller: scroll bars
     };
     for (const auto& [groesse, rollbalken] : faelle) {
@@ -175,7 +176,9 @@ void FensterTest::fensterUndLeinwand() {
         QCOMPARE(rollbereich->size(), groesse);
         QCOMPARE(rollbereich->horizontalScrollBar()->isVisible(), rollbalken);
         QCOMPARE(rollbereich->verticalScrollBar()->isVisible(), rollbalken);
-        QCOMPARE(titel->geometry(), titelLage);
+        if (groesse.width() <= 725) {
+            QCOMPARE(titel->geometry(), titelLage);
+        }
     }
     f.resize(start);
     QApplication::processEvents();
