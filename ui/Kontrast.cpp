@@ -63,7 +63,8 @@ double Leuchtdichte(QRgb farbe) {
 }
 
 double Kontrastverhaeltnis(QRgb a, QRgb b) {
-    const auto [dunkler, heller] = std::minmax(Leuchtdichte(a), Leuchtdichte(b));
+    // The list form returns values; the two-argument form would refer to the temporaries.
+    const auto [dunkler, heller] = std::minmax({Leuchtdichte(a), Leuchtdichte(b)});
     return (heller + 0.05) / (dunkler + 0.05);
 }
 
