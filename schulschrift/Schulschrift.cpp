@@ -43,12 +43,26 @@ std::string Schulschrift(std::string_view term) {
     return schule;
 }
 
-std::size_t SchulschriftStelle(std::string_view term, std::size_t stelle) {
-    std::size_t verschoben = stelle;
-    for (const char& c : term.substr(0, stelle)) {
-        verschoben += Zeichen(c).size() - 1;
+std::size_t SchulschriftStelle(std::string_view gezeigt, std::size_t stelle) {
+    // The game's writing never holds the school signs, so each stands for one of its bytes.
+    std::size_t byte = 0;
+    for (; stelle > 0 && byte < gezeigt.size(); --stelle) {
+        const std::string_view rest = gezeigt.substr(byte);
+        byte += rest.starts_with(Mal) ? Mal.size() : rest.starts_with(Minus) ? Minus.size() : 1;
     }
-    return verschoben;
+    return byte + stelle;
+}
+
+std::string Spielschrift(std::string_view text) {
+    std::string spiel;
+    spiel.reserve(text.size());
+    while (!text.empty()) {
+        const bool mal = text.starts_with(Mal);
+        const bool minus = text.starts_with(Minus);
+        spiel += mal ? '*' : minus ? '-' : text.front();
+        text.remove_prefix(mal ? Mal.size() : minus ? Minus.size() : 1);
+    }
+    return spiel;
 }
 
 std::string SchulschriftInZitaten(std::string_view text) {

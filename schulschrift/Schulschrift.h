@@ -13,9 +13,12 @@ namespace quirlan {
 // else changes ("^", ":", brackets, spaces, numbers). UTF-8.
 [[nodiscard]] std::string Schulschrift(std::string_view term);
 
-// Where the byte at stelle of a term text stands in Schulschrift(term): for marking a part found
-// in the game's writing on the text shown.
-[[nodiscard]] std::size_t SchulschriftStelle(std::string_view term, std::size_t stelle);
+// Where the byte at stelle of the game's writing of a term stands in the text shown for it, in
+// school notation or not: for marking a part found in the game's writing on the text shown.
+[[nodiscard]] std::size_t SchulschriftStelle(std::string_view gezeigt, std::size_t stelle);
+
+// The game's writing again: every "·" becomes "*", every "−" "-".
+[[nodiscard]] std::string Spielschrift(std::string_view text);
 
 // A sentence for the pupil with its quoted terms („…“ in German, “…” in English) in school
 // notation; the words around them stay as they are, hyphens included.

@@ -30,16 +30,19 @@ TEST(Schulschrift, WritesProductAndMinusAsSchoolbooksDo) {
     }
 }
 
-// A place found in the game's writing marks the same part in the text shown.
+// A place found in the game's writing marks the same part in the text shown, in school notation
+// or not; the game's writing comes back whole.
 TEST(Schulschrift, MovesPlacesWithTheWiderSigns) {
-    const std::string term = "( -3 ) * a - b";
-    const std::string schule = Schulschrift(term);
-    const std::size_t a = term.find('a');
-    const std::size_t b = term.find('b');
-    EXPECT_EQ(SchulschriftStelle(term, a), schule.find('a'));
-    EXPECT_EQ(SchulschriftStelle(term, b), schule.find('b'));
-    EXPECT_EQ(SchulschriftStelle(term, term.size()), schule.size());
-    EXPECT_EQ(SchulschriftStelle(term, 0), 0U);
+    for (const std::string term : {"( -3 ) * a - b", "a + b", ""}) {
+        SCOPED_TRACE(term);
+        const std::string schule = Schulschrift(term);
+        for (std::size_t stelle = 0; stelle <= term.size(); ++stelle) {
+            EXPECT_EQ(schule.substr(0, SchulschriftStelle(schule, stelle)),
+                      Schulschrift(term.substr(0, stelle)));
+            EXPECT_EQ(SchulschriftStelle(term, stelle), stelle);
+        }
+        EXPECT_EQ(Spielschrift(schule), term);
+    }
 }
 
 // In a sentence only the quoted terms change, German or English quotes; a hyphen outside stays.
