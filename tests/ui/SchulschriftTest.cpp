@@ -7,9 +7,14 @@
 #include "schulschrift/Schulschrift.h"
 
 #include <QAccessible>
+#include <QImage>
 #include <QLabel>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 using namespace ziehung;
 
@@ -68,6 +73,31 @@ void Schalten(Spielfenster& s, QWidget* bereich) {
     QVERIFY(QTest::qWaitForWindowActive(&s.fenster));
 }
 
+// The first and last column the mark's colour is drawn in.
+std::pair<int, int> Markenspalten(QWidget* label) {
+    const QImage bild = label->grab().toImage();
+    int von = bild.width();
+    int bis = -1;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            if ((bild.pixel(x, y) & 0xFFFFFFU) == quirlan::Beschriftung::Markenfarbe) {
+                von = std::min(von, x);
+                bis = std::max(bis, x);
+            }
+        }
+    }
+    return {von, bis};
+}
+
+// Where a stretch of a label's one line is drawn, from the label's left edge.
+std::pair<qreal, qreal> Strecke(QLabel* label, const QString& davor, const QString& teil) {
+    const QFontMetricsF metrik(label->font());
+    const int links =
+        (label->width() - QFontMetrics(label->font()).horizontalAdvance(label->text())) / 2;
+    return {links + metrik.horizontalAdvance(davor),
+            links + metrik.horizontalAdvance(davor + teil)};
+}
+
 QString Zugangsname(QWidget* w) {
     return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
 }
@@ -114,6 +144,12 @@ void SchulschriftTest::perMenue() {
     QVERIFY(Hinweis(s).contains(QStringLiteral("„−")));
     const quirlan::Erklaerung erklaerung = *quirlan::Erklaeren("a * b", "a * ( -b )");
     QCOMPARE(s.c.Mem0L->MarkierteStelle(), erklaerung.imTerm);
+    // The mark underlines "−b" as shown.
+    const auto [von, bis] = Markenspalten(s.c.Mem0L);
+    const auto [links, rechts] = Strecke(s.c.Mem0L, QStringLiteral("a · ( "), QStringLiteral("−b"));
+    QVERIFY2(
+        std::abs(von - links) <= 1 && std::abs(bis + 1 - rechts) <= 1,
+        qPrintable(QStringLiteral("%1..%2, not %3..%4").arg(von).arg(bis).arg(links).arg(rechts)));
     QVERIFY(Angehakt(s));
 
     Schalten(s, s.c.AufgabenP);
