@@ -62,10 +62,7 @@ void Schulschriftschalter::MenueErgaenzen(QMenu& menue) {
 }
 
 QString Termanzeige(const TQuirlanF& fenster, std::string_view term) {
-    // Term texts are ASCII, so they convert as Latin-1.
-    return SchulschriftAn(fenster)
-               ? QString::fromStdString(Schulschrift(term))
-               : QLatin1StringView(term.data(), static_cast<qsizetype>(term.size())).toString();
+    return QString::fromStdString(SchulschriftAn(fenster) ? Schulschrift(term) : std::string(term));
 }
 
 void TermSetzen(QLabel& label, const TQuirlanF& fenster, std::string_view term) {
