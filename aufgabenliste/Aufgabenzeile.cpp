@@ -106,8 +106,8 @@ bool InKeinerSchreibweiseSichtbar(std::string_view zeile) {
     if (Zeichenzahl(zeile) > HoechstensZeichen || PasstInZeile(zeile)) {
         return false;
     }
-    const auto umgeschrieben = Umschreiben(zeile);
-    return umgeschrieben && !PasstInZeile(umgeschrieben->text);
+    const auto umgeschrieben = Spielschreibweise(zeile);
+    return umgeschrieben && !PasstInZeile(*umgeschrieben);
 }
 
 } // namespace

@@ -188,6 +188,12 @@ std::string Klammerform(const Lesung& lesung, int knoten) {
     return form;
 }
 
+std::optional<std::string> Spielschreibweise(std::string_view zeile) {
+    const auto gegliedert = Gegliedert(InSpielzeichen(zeile));
+    const auto lesung = gegliedert ? Lesen(*gegliedert) : std::nullopt;
+    return lesung ? std::optional(Schreibweise(*lesung)) : std::nullopt;
+}
+
 std::optional<Umschreibung> Umschreiben(std::string_view zeile) {
     const auto gegliedert = Gegliedert(InSpielzeichen(zeile));
     if (!gegliedert) {

@@ -25,6 +25,10 @@ struct Umschreibung {
 // "a ? b". Says nothing about whether the term can be built.
 [[nodiscard]] std::optional<Umschreibung> Umschreiben(std::string_view zeile);
 
+// Only the spelling of Umschreiben, for what does not depend on the term read, such as its width:
+// without reading it again.
+[[nodiscard]] std::optional<std::string> Spielschreibweise(std::string_view zeile);
+
 // The term of a reading's part with a bracket around every operation and negation, "(a+(-b))":
 // equal for two parts exactly when they are the same term.
 [[nodiscard]] std::string Klammerform(const Lesung& lesung, int knoten);
