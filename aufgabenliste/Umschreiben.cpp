@@ -149,9 +149,9 @@ std::set<std::string> Teile(const Lesung& l) {
     return teile;
 }
 
-// The first part of a that b lacks: where the two terms part, a bracket of the line's sets it
-// apart, if it has one.
-std::string_view Fehlend(const Lesung& a, const Lesung& b) {
+// The first part of a, innermost first, that b lacks; where a bracket of a's text sets such a part
+// apart and geklammert asks for it, the first of those.
+std::string_view Fehlend(const Lesung& a, const Lesung& b, bool geklammert) {
     const std::set<std::string> inB = Teile(b);
     std::string_view fehlend;
     for (int k = 0; k < static_cast<int>(a.knoten.size()); ++k) {
@@ -159,7 +159,7 @@ std::string_view Fehlend(const Lesung& a, const Lesung& b) {
         if (inB.contains(Klammerform(a, k))) {
             continue;
         }
-        if (n.geschrieben != n.text) {
+        if (!geklammert || n.geschrieben != n.text) {
             return n.text;
         }
         if (fehlend.empty()) {
@@ -169,15 +169,15 @@ std::string_view Fehlend(const Lesung& a, const Lesung& b) {
     return fehlend; // two readings of different terms differ at least at their roots
 }
 
-// Why the game's spelling reads as another term than the line: the part of the line it breaks
-// up, and what it groups first instead.
+// Why the game's spelling reads as another term than the line: what it groups first, and the
+// part of the line it breaks up, by preference one the line brackets.
 std::string AndererTerm(const Lesung& zeile, const Lesung& spiel, const std::string& text) {
-    return Einsetzen(
-        Uebersetzt("Umschreiben",
-                   "das Spiel schreibt diesen Term %1, aber das ist keine sichere "
-                   "Korrektur: ohne Klammern wird dort zuerst %2 gerechnet statt %3, "
-                   "ein anderer Term"),
-        {Zitiert(text), Zitiert(Fehlend(spiel, zeile)), Zitiert(Fehlend(zeile, spiel))});
+    return Einsetzen(Uebersetzt("Umschreiben",
+                                "das Spiel schreibt diesen Term %1, aber das ist keine sichere "
+                                "Korrektur: ohne Klammern wird dort zuerst %2 gerechnet statt %3, "
+                                "ein anderer Term"),
+                     {Zitiert(text), Zitiert(Fehlend(spiel, zeile, false)),
+                      Zitiert(Fehlend(zeile, spiel, true))});
 }
 
 } // namespace

@@ -76,6 +76,12 @@ TEST(ZeilePruefen, SuggestsTheGamesSpellingWhereItIsSure) {
              "; das Spiel schreibt diesen Term „a * b : c“, aber das ist keine sichere Korrektur: "
              "ohne Klammern wird dort zuerst „a * b“ gerechnet statt „b : c“, ein anderer Term",
          std::nullopt},
+        {"a*(b:c*d)",
+         std::string("„a*(b:c*d)“ an Stelle 1") + KeinZeichen +
+             "; das Spiel schreibt diesen Term „a * b : c * d“, aber das ist keine sichere "
+             "Korrektur: ohne Klammern wird dort zuerst „a * b“ gerechnet statt „b : c * d“, ein "
+             "anderer Term",
+         std::nullopt},
         {"b + ( b + y )",
          "so schreibt keine Aktion diesen Term; gebaut heißt er „b + b + y“; das Spiel schreibt "
          "diesen Term „b + b + y“, aber das ist keine sichere Korrektur: ohne Klammern wird dort "
