@@ -44,14 +44,17 @@ std::optional<Urteil> UrteilLesen(std::string_view text) {
 }
 
 // The row's entry, or in hinweis why the line with that number does not count.
-std::optional<Eintrag> EintragLesen(std::vector<std::string>& felder, const std::string& nummer,
-                                    std::string& hinweis) {
-    if (felder.size() != Spaltenzahl) {
+// A row has the columns of the header, or those before "gleicher Wert" (a merged file may hold
+// rows of older records); spalten is the header's count, for the note.
+std::optional<Eintrag> EintragLesen(std::vector<std::string>& felder, std::size_t spalten,
+                                    const std::string& nummer, std::string& hinweis) {
+    if (felder.size() != Spaltenzahl && felder.size() != SpaltenzahlOhneWert) {
         hinweis = Einsetzen(Uebersetzt("Protokoll", "Zeile %1 hat %2 statt %3 Feldern und zählt "
                                                     "nicht."),
-                            {nummer, std::to_string(felder.size()), std::to_string(Spaltenzahl)});
+                            {nummer, std::to_string(felder.size()), std::to_string(spalten)});
         return std::nullopt;
     }
+    felder.resize(Spaltenzahl); // an older record's rows lack the last column
     Eintrag e;
     std::move(felder.begin(), felder.end(), e.felder.begin());
     const auto urteil = UrteilLesen(e.Feld(Spalte::Urteil));
@@ -79,15 +82,31 @@ std::optional<Eintrag> EintragLesen(std::vector<std::string>& felder, const std:
     return std::nullopt;
 }
 
+// What follows the header, the new one or the older without "gleicher Wert", and how many
+// columns it has; nullopt for a file that does not start with either.
+struct Kopf {
+    std::string_view danach;
+    std::size_t spalten;
+};
+std::optional<Kopf> NachKopfzeile(std::string_view inhalt) {
+    inhalt = OhneByteOrderMark(inhalt);
+    if (!inhalt.starts_with(KopfzeileOhneWert)) {
+        return std::nullopt;
+    }
+    Kopf kopf{inhalt.substr(KopfzeileOhneWert.size()), SpaltenzahlOhneWert};
+    if (kopf.danach.starts_with(Kopfzeile.substr(KopfzeileOhneWert.size()))) {
+        kopf = {inhalt.substr(Kopfzeile.size()), Spaltenzahl};
+    }
+    if (kopf.danach.empty() || kopf.danach.starts_with("\n") || kopf.danach.starts_with("\r")) {
+        return kopf;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 bool IstProtokoll(std::string_view anfang) {
-    anfang = OhneByteOrderMark(anfang);
-    if (!anfang.starts_with(Kopfzeile)) {
-        return false;
-    }
-    const std::string_view danach = anfang.substr(Kopfzeile.size());
-    return danach.empty() || danach.starts_with("\n") || danach.starts_with("\r");
+    return NachKopfzeile(anfang).has_value();
 }
 
 Protokoll ProtokollLesen(std::string_view inhalt) {
@@ -96,7 +115,8 @@ Protokoll ProtokollLesen(std::string_view inhalt) {
     if (!p.istProtokoll) {
         return p;
     }
-    std::string_view rest = OhneByteOrderMark(inhalt).substr(Kopfzeile.size());
+    const Kopf kopf = *NachKopfzeile(inhalt);
+    std::string_view rest = kopf.danach;
     if (rest.starts_with("\r\n")) {
         rest.remove_prefix(2);
     } else if (rest.starts_with("\n")) {
@@ -121,7 +141,7 @@ Protokoll ProtokollLesen(std::string_view inhalt) {
             continue; // a blank line
         }
         std::string hinweis;
-        if (auto eintrag = EintragLesen(felder, nummer, hinweis)) {
+        if (auto eintrag = EintragLesen(felder, kopf.spalten, nummer, hinweis)) {
             p.eintraege.push_back(std::move(*eintrag));
         } else {
             p.hinweise.push_back(std::move(hinweis));

@@ -33,12 +33,17 @@ enum class Spalte : std::size_t {
     ZeigsMir,
     Fehlerart,
     Sekunden,
+    GleicherWert, // "ja" or "nein" once compared
 };
-inline constexpr std::size_t Spaltenzahl = 19;
+inline constexpr std::size_t Spaltenzahl = 20;
 
 inline constexpr std::string_view Kopfzeile =
     "Zeit;Name;Liste;Zeile;Level;Aufgabe;Urteil;Punkte vorher;Punkte nachher;Aktionen;Tausche;"
-    "Aktionen bester Bau;Tausche bester Bau;Tipps;Widerrufe;Löschen;Zeig's mir;Fehlerart;Sekunden";
+    "Aktionen bester Bau;Tausche bester Bau;Tipps;Widerrufe;Löschen;Zeig's mir;Fehlerart;Sekunden;"
+    "gleicher Wert";
+// Records written before the column "gleicher Wert" end at "Sekunden"; they read with it empty.
+inline constexpr std::string_view KopfzeileOhneWert = Kopfzeile.substr(0, Kopfzeile.rfind(';'));
+inline constexpr std::size_t SpaltenzahlOhneWert = Spaltenzahl - 1;
 
 inline constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 

@@ -19,7 +19,7 @@ const std::string Kopf = std::string(ByteOrderMark) + std::string(Kopfzeile) + "
 std::string Zeile(const std::string& name, const std::string& urteil, const std::string& tipps,
                   const std::string& sekunden, const std::string& ende = "\r\n") {
     return "2026-12-15 13:05:12;" + name + ";klasse7b.txt;4;2;( a + b ) * c;" + urteil +
-           ";8;5;6;1;5;0;" + tipps + ";1;0;nein;gruppierung;" + sekunden + ende;
+           ";8;5;6;1;5;0;" + tipps + ";1;0;nein;gruppierung;" + sekunden + ";ja" + ende;
 }
 
 // A line's fields come back as written: quotes undone, the formula apostrophe removed, either
@@ -125,7 +125,7 @@ TEST(ProtokollLesen, KeepsEveryWholeRow) {
              Zeile("Cem", "ja", "-1", "1") + Zeile("Dora", "ja", "0", "9999999999999") +
              Zeile("Emil", "ja", "1", "2"),
          {"Emil"},
-         {"Zeile 2 hat 3 statt 19 Feldern und zählt nicht.",
+         {"Zeile 2 hat 3 statt 20 Feldern und zählt nicht.",
           "Zeile 3 hat kein Urteil ja, nein oder offen und zählt nicht.",
           "Zeile 4 hat keine Zahl bei Tipps und zählt nicht.",
           "Zeile 5 hat keine Zahl bei Sekunden und zählt nicht."}},
@@ -166,6 +166,28 @@ TEST(ProtokollLesen, ReadsTheCountedColumns) {
     EXPECT_EQ(zufaellig.urteil, Urteil::Offen);
     EXPECT_EQ(zufaellig.zeile, std::nullopt);
     EXPECT_EQ(zufaellig.Feld(Spalte::Liste), Zufaellig);
+}
+
+// A record written before the column "gleicher Wert" reads with it empty, and the merged rows
+// have it.
+TEST(ProtokollLesen, ReadsRecordsWithoutTheValueColumn) {
+    const std::string alt = std::string(ByteOrderMark) + std::string(KopfzeileOhneWert) + "\r\n" +
+                            "2026-12-15 13:06:00;Anna;zufällig;;1;x * 3;nein;0;0;1;0;3;0;0;0;0;"
+                            "nein;anders;5\r\n";
+    EXPECT_TRUE(IstProtokoll(alt.substr(0, ByteOrderMark.size() + Kopfzeile.size() + 1)));
+    const Protokoll p = ProtokollLesen(alt);
+    ASSERT_EQ(p.eintraege.size(), 1u);
+    EXPECT_TRUE(p.hinweise.empty());
+    EXPECT_EQ(p.eintraege[0].Feld(Spalte::Fehlerart), "anders");
+    EXPECT_EQ(p.eintraege[0].Feld(Spalte::GleicherWert), "");
+    std::ostringstream aus;
+    ProtokollSchreiben(p.eintraege, aus);
+    EXPECT_EQ(aus.str(), Kopf + "2026-12-15 13:06:00;Anna;zufällig;;1;x * 3;nein;0;0;1;0;3;0;0;0;"
+                                "0;nein;anders;5;\r\n");
+    EXPECT_EQ(ProtokollLesen(Kopf + Zeile("Anna", "nein", "0", "1"))
+                  .eintraege[0]
+                  .Feld(Spalte::GleicherWert),
+              "ja");
 }
 
 // A file without the header is no record and gives no rows, whatever follows.

@@ -45,14 +45,14 @@ inline std::string Protokolldatei(const std::string& zeilen) {
 }
 
 // One row of a list's task: when, who, which list and line, the verdict, the tips, the kind of
-// mistake and the seconds.
+// mistake and the seconds; "gleicher Wert" empty.
 inline std::string Listenzeile(const std::string& zeit, const std::string& name,
                                const std::string& liste, const std::string& zeile,
                                const std::string& urteil, int tipps = 0,
                                const std::string& fehlerart = "", int sekunden = 10) {
     return "2026-12-15 " + zeit + ";" + name + ";" + liste + ";" + zeile + ";2;Aufgabe " + zeile +
            ";" + urteil + ";8;5;6;1;5;0;" + std::to_string(tipps) + ";1;0;nein;" + fehlerart + ";" +
-           std::to_string(sekunden) + "\r\n";
+           std::to_string(sekunden) + ";\r\n";
 }
 
 } // namespace quirlan

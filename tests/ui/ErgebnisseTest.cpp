@@ -81,9 +81,9 @@ QString Hinweis(const Spielfenster& s) {
     return l != nullptr && l->isVisible() ? l->text() : QString();
 }
 
-// The columns that follow from the play itself, without the time.
+// The columns that follow from the play itself, from the name to "Zeig's mir".
 QStringList Gespielt(const QStringList& zeile) {
-    return zeile.mid(1, zeile.size() - 3);
+    return zeile.mid(1, 16);
 }
 
 } // namespace
@@ -163,10 +163,11 @@ void ErgebnisseTest::listeMitAufzeichnung() {
          "nein"},
     };
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
-        QCOMPARE(zeilen[i].size(), 19);
+        QCOMPARE(zeilen[i].size(), 20);
         QCOMPARE(Gespielt(zeilen[i]), erwartet[i]);
         QCOMPARE(zeilen[i][17].isEmpty(), i != 1); // the kind of mistake, after "nein!" only
         QVERIFY(zeilen[i][18].toInt() < 60);
+        QCOMPARE(zeilen[i][19], i == 1 ? QStringLiteral("nein") : QStringLiteral("ja"));
         QCOMPARE(zeilen[i][0].size(), 19); // "2026-12-15 13:05:12"
     }
 
