@@ -5,7 +5,6 @@
 #include <QLibrary>
 #include <QMessageBox>
 
-
 namespace quirlan {
 namespace {
 
