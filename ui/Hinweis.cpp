@@ -2,6 +2,7 @@
 #include "Quirlanu.h"
 
 #include "Bausteine.h"
+#include "Schulschriftschalter.h"
 #include "Skalierung.h"
 
 #include <QCoreApplication>
@@ -32,7 +33,8 @@ int BreitestesWort(const QFontMetrics& metrik, const QString& text) {
 // size of the input area's message, bold as that is, and where it does not fit so, at that size
 // in normal weight; only a note that does not fit even then is written smaller, and in the strip,
 // at the smallest size, shortened at its end.
-void TQuirlanF::HinweisZeigen(const QString& text) {
+void TQuirlanF::HinweisZeigen(const QString& satz) {
+    const QString text = quirlan::Satzanzeige(*this, satz);
     if (HinweisL == nullptr) {
         HinweisL = new QLabel(c.EingabeP);
         HinweisL->setObjectName(QStringLiteral("HinweisL"));
