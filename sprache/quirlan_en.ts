@@ -739,6 +739,8 @@ So wird -3+7*5 gebaut (Punktrechnung geht vor Strichrechnung). Die Eingaben blei
 - Produkt                       -&gt; -3, 7*5
 - Summe                         -&gt; -3+7*5
 
+Im Spiel stehen diese Terme mit Leerzeichen, und eine negative Zahl steht in Klammern: &quot;a + b&quot;, &quot;( ( -3 ) + 7 ) * 5&quot; und &quot;( -3 ) + 7 * 5&quot;.
+
 Anders als beim Taschenrechner überschreibt eine neue Eingabe &quot;Term&quot; und &quot;Speicher 1&quot; nicht, sondern schiebt sie weiter: Jede Eingabe wird auf einen Stapel (einen Turm) gelegt, und die zweite und dritte Eingabe können vor der ersten wieder heruntergenommen werden.
 
 &quot;Gegenzahl&quot; wirkt immer auf den aktuellen Term. Summe, Differenz, Produkt, Quotient und Potenz werden immer aus &quot;Term&quot; und &quot;Speicher 1&quot; gebildet, und das Ergebnis steht danach in &quot;Term&quot;.
@@ -757,7 +759,7 @@ Viel Spaß beim Quirlen!
 
 Tipps: Wenn du nicht weiterweißt, drücke H oder klicke mit der rechten Maustaste auf die Terme oder die Aufgabe und wähle &quot;Tipp&quot;. Quirlan zeigt dir den nächsten Schritt; das kostet Punkte wie &quot;Letzte Aktion widerrufen&quot;. Nach dem Vergleich baut &quot;Zeig&apos;s mir&quot; (Taste M oder dasselbe Menü) die Aufgabe vor, und nach &quot;nein!&quot; steht unten, was an deinem Term anders ist und ob er wenigstens denselben Wert hat wie die Aufgabe. Mit B (oder im selben Menü: &quot;Baum zeigen&quot;) siehst du rechts die Aufgabe und deine Terme als Bäume: was du schon richtig gebaut hast, ist grün, und nach &quot;nein!&quot; ist die Stelle rot umrandet, die anders ist.
 
-Wenn du die Schrift schlecht lesen kannst, drücke K (oder wähle im selben Menü &quot;Hoher Kontrast&quot;): Dann stehen alle Texte kräftiger auf dunklem Grund, und die Terme werden größer. Mit F11 füllt das Fenster den ganzen Bildschirm, etwa für einen Beamer, und alles wird größer; F11 noch einmal holt es zurück.
+Wenn du die Schrift schlecht lesen kannst, drücke K (oder wähle im selben Menü &quot;Hoher Kontrast&quot;): Dann stehen alle Texte kräftiger auf dunklem Grund, die Terme werden größer, und was gerade nicht geht, ist durchgestrichen. Mit F11 füllt das Fenster den ganzen Bildschirm, etwa für einen Beamer, und alles wird größer; F11 noch einmal holt es zurück.
 
 Im selben Menü schreibt &quot;Schulschrift: · und −&quot; die Terme wie im Schulbuch: mit · für mal und − für minus.</source>
         <translation>&quot;Quirlan for Wendrin&quot;
@@ -802,6 +804,8 @@ This is how -3+7*5 is built (multiplication and division come before addition an
 - Product                       -&gt; -3, 7*5
 - Sum                           -&gt; -3+7*5
 
+In the game these terms stand with spaces, and a negative number stands in brackets: &quot;a + b&quot;, &quot;( ( -3 ) + 7 ) * 5&quot; and &quot;( -3 ) + 7 * 5&quot;.
+
 Unlike on a calculator, a new entry does not overwrite &quot;Term&quot; and &quot;Memory 1&quot; but pushes them on: every entry is laid on a stack (a tower), and the second and third entries can be taken down again before the first.
 
 &quot;Negative&quot; always works on the current term. Sum, difference, product, quotient and power are always made from &quot;Term&quot; and &quot;Memory 1&quot;, and the result is then in &quot;Term&quot;.
@@ -820,9 +824,16 @@ Have fun with Quirlan!
 
 Tips: If you are stuck, press H or right-click the terms or the task and choose &quot;Tip&quot;. Quirlan shows you the next step; that costs points like &quot;Undo last action&quot;. After the comparison, &quot;Show me&quot; (key M or the same menu) builds the task for you, and after &quot;no!&quot; the bottom of the window says what is different about your term and whether it at least has the value of the task. With B (or in the same menu: &quot;Show tree&quot;) you see the task and your terms as trees on the right: what you have already built right is green, and after &quot;no!&quot; the place that is different has a red frame.
 
-If the writing is hard for you to read, press K (or choose &quot;High contrast&quot; in the same menu): then every text stands out strongly on a dark background, and the terms get bigger. With F11 the window fills the whole screen, for a projector for example, and everything gets bigger; F11 again brings it back.
+If the writing is hard for you to read, press K (or choose &quot;High contrast&quot; in the same menu): then every text stands out strongly on a dark background, the terms get bigger, and what cannot be used right now is struck through. With F11 the window fills the whole screen, for a projector for example, and everything gets bigger; F11 again brings it back.
 
 In the same menu, &quot;School notation: · and −&quot; writes the terms as German schoolbooks do: with · for times and − for minus.</translation>
+    </message>
+</context>
+<context>
+    <name>Druckmodul</name>
+    <message>
+        <source>Drucken geht hier nicht: Das Druckmodul fehlt.</source>
+        <translation>Printing does not work here: the print module is missing.</translation>
     </message>
 </context>
 <context>
@@ -834,6 +845,13 @@ In the same menu, &quot;School notation: · and −&quot; writes the terms as Ge
     <message>
         <source>Unzulässige Eingabe!</source>
         <translation>Invalid input!</translation>
+    </message>
+</context>
+<context>
+    <name>Fortschritt</name>
+    <message>
+        <source>Aufgabe %1 von %2</source>
+        <translation>Task %1 of %2</translation>
     </message>
 </context>
 <context>

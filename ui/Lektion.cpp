@@ -1,5 +1,6 @@
 #include "Lektion.h"
 
+#include "Fortschritt.h"
 #include "Listenbericht.h"
 #include "NamenDialog.h"
 #include "Quirlanu.h"
@@ -119,6 +120,7 @@ void Lektion::AufgabeGestellt(std::optional<std::size_t> listenplatz) {
         f_.setWindowTitle(QCoreApplication::translate("Lektion", "Quirlan – Aufgabe %1 von %2")
                               .arg(*listenplatz + 1)
                               .arg(f_.liste_.size()));
+        FortschrittZeigen(f_.Leinwand(), *listenplatz + 1, f_.liste_.size());
     }
     if (!hinweis_.isEmpty()) {
         f_.HinweisZeigen(hinweis_);
@@ -132,7 +134,9 @@ void Lektion::ListeFertig(bool gewonnen) {
         return; // the end panel says the rest
     }
     delete zusammenfassung_;
-    zusammenfassung_ = new Zusammenfassung(f_.Leinwand(), Entwurf(f_.c.DokuP), gespielt_);
+    // Over the stack and task areas, beside the cups, which the help's wider place would cut.
+    zusammenfassung_ = new Zusammenfassung(
+        f_.Leinwand(), Entwurf(f_.c.TermeP).united(Entwurf(f_.c.AufgabenP)), gespielt_);
 }
 
 void Lektion::AufgabeBeenden() {

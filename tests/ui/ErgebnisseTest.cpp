@@ -173,7 +173,7 @@ void ErgebnisseTest::listeMitAufzeichnung() {
 
     auto* zusammenfassung = s.fenster.findChild<QWidget*>(QStringLiteral("ZusammenfassungP"));
     QVERIFY(zusammenfassung != nullptr && zusammenfassung->isVisible());
-    QCOMPARE(zusammenfassung->geometry(), s.c.DokuP->geometry());
+    QCOMPARE(zusammenfassung->geometry(), s.c.TermeP->geometry().united(s.c.AufgabenP->geometry()));
     const QString text =
         zusammenfassung->findChild<QTextBrowser*>(QStringLiteral("ZusammenfassungM"))
             ->toPlainText();
