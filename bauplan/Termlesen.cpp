@@ -7,6 +7,7 @@
 
 #include "term/TermStapel.h"
 
+#include <algorithm>
 #include <variant>
 
 namespace quirlan {
@@ -108,7 +109,60 @@ Slot Schreiben(const Lesung& l, int k) {
     return st.Mem0;
 }
 
+bool GleicheTeile(const Lesung& a, int i, const Lesung& b, int j) {
+    const Lesung::Knoten& x = a[i];
+    const Lesung::Knoten& y = b[j];
+    if (x.art != y.art) {
+        return false;
+    }
+    switch (x.art) {
+    case Lesung::Art::Operand:
+        return x.text == y.text;
+    case Lesung::Art::Gegenzahl:
+        return GleicheTeile(a, x.links, b, y.links);
+    case Lesung::Art::Verknuepfung:
+        return x.rechenart == y.rechenart && GleicheTeile(a, x.links, b, y.links) &&
+               GleicheTeile(a, x.rechts, b, y.rechts);
+    }
+    return false;
+}
+
+Lesung::Art LeseArt(Aufbau::Art art) {
+    switch (art) {
+    case Aufbau::Art::Operand:
+        return Lesung::Art::Operand;
+    case Aufbau::Art::Gegenzahl:
+        return Lesung::Art::Gegenzahl;
+    case Aufbau::Art::Verknuepfung:
+        break;
+    }
+    return Lesung::Art::Verknuepfung;
+}
+
 } // namespace
+
+std::optional<Lesung> Gebaut(std::string_view text, const Aufbau& aufbau) {
+    const auto rechenschritte =
+        std::count_if(aufbau.teile.begin(), aufbau.teile.end(),
+                      [](const Aufbau::Teil& t) { return t.art != Aufbau::Art::Operand; });
+    if (aufbau.teile.empty() || text.size() > HoechstensZeichen ||
+        rechenschritte > HoechstensRechenschritte) {
+        return std::nullopt;
+    }
+    Lesung lesung;
+    lesung.knoten.reserve(aufbau.teile.size());
+    for (const Aufbau::Teil& t : aufbau.teile) {
+        lesung.knoten.push_back({LeseArt(t.art), t.rechenart, text.substr(t.von, t.bis - t.von),
+                                 t.links, t.rechts,
+                                 text.substr(t.klammerVon, t.klammerBis - t.klammerVon)});
+    }
+    lesung.wurzel = static_cast<int>(lesung.knoten.size()) - 1;
+    return lesung;
+}
+
+bool GleicherTerm(const Lesung& a, const Lesung& b) {
+    return GleicheTeile(a, a.wurzel, b, b.wurzel);
+}
 
 std::string Schreibweise(const Lesung& lesung) {
     return Schreiben(lesung, lesung.wurzel).Text;
