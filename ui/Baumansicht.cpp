@@ -35,10 +35,11 @@ void Baumansicht::FarbenSetzen(const Farben& farben) {
     update();
 }
 
-void Baumansicht::Zeigen(std::string_view aufgabe, std::string_view term,
-                         std::string_view speicher1, std::string_view speicher2) {
+void Baumansicht::Zeigen(std::string_view aufgabe, const GebauterTerm& term,
+                         const GebauterTerm& speicher1, const GebauterTerm& speicher2) {
     const std::array<Baum, Felder> neu = {BaumAus(aufgabe, {term, speicher1, speicher2}),
-                                          BaumAus(term), BaumAus(speicher1), BaumAus(speicher2)};
+                                          BaumGebaut(term), BaumGebaut(speicher1),
+                                          BaumGebaut(speicher2)};
     // Only the fields that changed are drawn again: an action changes one or two.
     for (int f = 0; f < Felder; ++f) {
         if (neu[f] != baeume_[f] || marken_[f] >= 0) {

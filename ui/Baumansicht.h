@@ -38,9 +38,9 @@ public:
     void FarbenSetzen(const Farben& farben);
     [[nodiscard]] const Farben& Farbgebung() const { return farben_; }
 
-    // New texts; marks go.
-    void Zeigen(std::string_view aufgabe, std::string_view term, std::string_view speicher1,
-                std::string_view speicher2);
+    // New texts, each slot's with how it was built where known; marks go.
+    void Zeigen(std::string_view aufgabe, const GebauterTerm& term, const GebauterTerm& speicher1,
+                const GebauterTerm& speicher2);
     // Outlines the nodes of these stretches in the task's and the working term's tree.
     void Markieren(Stelle inAufgabe, Stelle imTerm);
 

@@ -88,8 +88,9 @@ void Baumbereich::UnterschiedMarkieren(const Erklaerung& erklaerung) {
 void Baumbereich::Auffrischen() {
     // A hidden view is brought up to date when it is shown.
     if (An()) {
-        ansicht_->Zeigen(f_.Spiel.Aufgabe, f_.Stapel.Mem0.Text, f_.Stapel.Mem1.Text,
-                         f_.Stapel.Mem2.Text);
+        const AufbauStapel& st = f_.Stapel;
+        ansicht_->Zeigen(f_.Spiel.Aufgabe, {st.Mem0.Text, st.AufbauVon(0)},
+                         {st.Mem1.Text, st.AufbauVon(1)}, {st.Mem2.Text, st.AufbauVon(2)});
     }
 }
 

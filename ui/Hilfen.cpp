@@ -9,6 +9,7 @@
 #include "TastenRegel.h"
 #include "TippText.h"
 
+#include "baum/Baum.h"
 #include "bauplan/Tipp.h"
 #include "bauplan/Unterschied.h"
 #include "bauplan/Zitat.h"
@@ -330,7 +331,12 @@ void Hilfen::Verglichen() {
     hinweisGemerkt_ = false;
     const bool richtig = f_.Stapel.Mem0.Text == f_.Spiel.Aufgabe;
     f_.Zaehler.Vergleichen(f_.Stapel.Mem0.Text, richtig);
-    if (richtig) {
+    if (richtig && AndersGebaut(f_.Spiel.Aufgabe, {f_.Stapel.Mem0.Text, f_.Stapel.AufbauVon(0)})) {
+        // The text counts; the tree the pupil sees is another than the task's.
+        f_.HinweisZeigen(tr("Dein Term ist anders gebaut als die Aufgabe, aber ohne Klammern "
+                            "werden beide gleich geschrieben: %1.")
+                             .arg(QString::fromStdString(Zitat(f_.Spiel.Aufgabe))));
+    } else if (richtig) {
         f_.HinweisVerbergen();
     } else if (const auto erklaerung = Erklaeren(f_.Spiel.Aufgabe, f_.Stapel.Mem0.Text)) {
         // The sentence names the place; the labels and the trees show it.

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -71,6 +72,7 @@ private slots:
     void folgtDenAktionen();
     void markeNachNein();
     void folgtDerVorfuehrung();
+    void zeigtWasGebautWurde();
     void bild();
     void wahlBleibt();
 };
@@ -159,6 +161,37 @@ void BaumTest::folgtDerVorfuehrung() {
     s.Taste(Qt::Key_Space); // ends the replay at once
     QCOMPARE(Baeume(s).mid(1), QStringList{"Summe [Term (Arbeitsfeld)] (Variable a [Term "
                                            "(Arbeitsfeld)], Variable b [Term (Arbeitsfeld)])"});
+}
+
+void BaumTest::zeigtWasGebautWurde() {
+    // The working term's tree is the structure the pupil built, through undo and exchange; where
+    // the text equals the task's but the tree is another, the note after "ja!" says why it counts.
+    Spielfenster s({}, 1, [](TQuirlanF& f) { f.AufgabenVorgeben({"n + v + u"}); });
+    s.HilfeSchliessen();
+    s.Taste(Qt::Key_B);
+    s.Variable("n");
+    s.Variable("v");
+    s.Variable("u");
+    s.Taste(Qt::Key_S);
+    const QString vu = "Summe [Term (Arbeitsfeld)] (Variable v [Term (Arbeitsfeld)], Variable u "
+                       "[Term (Arbeitsfeld)])";
+    QCOMPARE(Baeume(s).mid(1), (QStringList{vu, "Variable n [Speicher 1]"}));
+    s.Klick(s.c.AktionsRB8);
+    QCOMPARE(Baeume(s).mid(1),
+             (QStringList{"Variable n [Term (Arbeitsfeld)]",
+                          QString(vu).replace("Term (Arbeitsfeld)", "Speicher 1")}));
+    s.Klick(s.c.AktionsRB11);
+    s.Taste(Qt::Key_S);
+    QCOMPARE(s.c.Mem0L->text(), QStringLiteral("n + v + u"));
+    QCOMPARE(
+        Baeume(s).mid(1),
+        QStringList{"Summe [Term (Arbeitsfeld)] (Variable n [Term (Arbeitsfeld)], " + vu + ")"});
+    QVERIFY(!Baeume(s).front().startsWith(QStringLiteral("Summe [Aufgabe, erledigt]")));
+    s.Taste(Qt::Key_Return);
+    QCOMPARE(s.c.SignalL->text(), QStringLiteral("ja!"));
+    const auto* hinweis = s.fenster.findChild<QLabel*>(QStringLiteral("HinweisL"));
+    QVERIFY(hinweis != nullptr && hinweis->isVisible());
+    QVERIFY(hinweis->text().contains(QStringLiteral("ohne Klammern werden beide gleich")));
 }
 
 void BaumTest::markeNachNein() {
