@@ -13,20 +13,6 @@
 namespace quirlan {
 namespace {
 
-int Rang(Rechenart art) {
-    switch (art) {
-    case Rechenart::Summe:
-    case Rechenart::Differenz:
-        return 1;
-    case Rechenart::Produkt:
-    case Rechenart::Quotient:
-        return 2;
-    case Rechenart::Potenz:
-        return 3;
-    }
-    return 0;
-}
-
 class Leser {
 public:
     Leser(const bauplan::Gliederung& g, Lesung& lesung) : g_(g), l_(lesung) {}
@@ -37,10 +23,10 @@ public:
         const int beginn = i_;
         int links = Einheit();
         while (links >= 0 && i_ < g_.Laenge() && g_[i_].sorte == bauplan::Sorte::Operator &&
-               Rang(g_[i_].art) >= rang) {
+               bauplan::Rang(g_[i_].art) >= rang) {
             const Rechenart art = g_[i_].art;
             ++i_;
-            const int rechts = Ausdruck(Rang(art) + 1);
+            const int rechts = Ausdruck(bauplan::Rang(art) + 1);
             if (rechts < 0) {
                 return -1;
             }
