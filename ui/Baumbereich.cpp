@@ -6,8 +6,6 @@
 #include "Skalierung.h"
 #include "TastenRegel.h"
 
-#include "bauplan/Unterschied.h"
-
 #include <QEvent>
 #include <QMenu>
 #include <QPushButton>
@@ -80,8 +78,16 @@ void Baumbereich::MenueErgaenzen(QMenu& menue) {
 }
 
 void Baumbereich::UnterschiedMarkieren(const Erklaerung& erklaerung) {
+    unterschied_ = {erklaerung.inAufgabe, erklaerung.imTerm};
     if (An()) {
         ansicht_->Markieren(erklaerung.inAufgabe, erklaerung.imTerm);
+    }
+}
+
+void Baumbereich::UnterschiedAufheben() {
+    if (unterschied_) {
+        unterschied_.reset();
+        ansicht_->Markieren({}, {});
     }
 }
 
@@ -91,6 +97,10 @@ void Baumbereich::Auffrischen() {
         const AufbauStapel& st = f_.Stapel;
         ansicht_->Zeigen(f_.Spiel.Aufgabe, {st.Mem0.Text, st.AufbauVon(0)},
                          {st.Mem1.Text, st.AufbauVon(1)}, {st.Mem2.Text, st.AufbauVon(2)});
+        // A view opened after "nein!" shows the place too.
+        if (unterschied_) {
+            ansicht_->Markieren(unterschied_->first, unterschied_->second);
+        }
     }
 }
 

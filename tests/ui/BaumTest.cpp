@@ -71,6 +71,7 @@ private slots:
     void anUndAus();
     void folgtDenAktionen();
     void markeNachNein();
+    void markeImSpaeterGeoeffnetenBaum();
     void folgtDerVorfuehrung();
     void zeigtWasGebautWurde();
     void bild();
@@ -215,6 +216,36 @@ void BaumTest::markeNachNein() {
             QCOMPARE(ansicht->Markiert(feld, static_cast<int>(i)), baum.knoten[i].stelle == stelle);
         }
     }
+    s.Taste(Qt::Key_Return);
+    QVERIFY(!Baeume(s).join(' ').contains(QStringLiteral("Unterschied")));
+}
+
+void BaumTest::markeImSpaeterGeoeffnetenBaum() {
+    // Trees opened after "nein!" show the place as trees open before do, until the pupil acts.
+    Spielfenster s({}, 1, [](TQuirlanF& f) { f.AufgabenVorgeben({"( -m ) : f"}); });
+    s.HilfeSchliessen();
+    s.Variable("f");
+    s.Variable("m");
+    s.Taste(Qt::Key_G);
+    s.Taste(Qt::Key_Q);
+    s.Taste(Qt::Key_T);
+    QCOMPARE(s.c.SignalL->text(), QStringLiteral("nein!"));
+    s.Taste(Qt::Key_B);
+    QVERIFY(Gezeigt(s));
+    const auto erklaerung = quirlan::Erklaeren("( -m ) : f", "f : ( -m )");
+    QVERIFY(erklaerung.has_value());
+    const Baumansicht* ansicht = Ansicht(s);
+    for (const auto& [feld, stelle] : {std::pair{Baumansicht::Aufgabe, erklaerung->inAufgabe},
+                                       std::pair{Baumansicht::Term, erklaerung->imTerm}}) {
+        const quirlan::Baum& baum = ansicht->BaumIn(feld);
+        const int knoten = quirlan::KnotenAn(baum, stelle);
+        QVERIFY(knoten >= 0);
+        QVERIFY(ansicht->Markiert(feld, knoten));
+    }
+    QVERIFY(Baeume(s).join(' ').contains(QStringLiteral("hier ist der Unterschied")));
+    s.Taste(Qt::Key_B);
+    s.Taste(Qt::Key_B);
+    QVERIFY(Baeume(s).join(' ').contains(QStringLiteral("hier ist der Unterschied")));
     s.Taste(Qt::Key_Return);
     QVERIFY(!Baeume(s).join(' ').contains(QStringLiteral("Unterschied")));
 }
