@@ -60,6 +60,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     struct Massstab {
@@ -72,6 +74,9 @@ private:
     [[nodiscard]] Massstab MassstabIn(Feld feld) const;
     void ZugangVerwerfen();
     void ZugangErneuern(); // and says so to screen readers
+    // Tells screen readers that every node is now shown or hidden with the view: they keep what
+    // they read of a node and learn of a change only so.
+    void SichtbarkeitAnsagen(bool gezeigt) const;
 
     Farben farben_ = UeblicheFarben;
     std::array<Baum, Felder> baeume_;
