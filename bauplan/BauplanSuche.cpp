@@ -24,7 +24,8 @@ namespace {
 
 using Slots = std::array<int, 3>; // Mem0, Mem1, Mem2: a node, or one of these
 constexpr int Nichts = -1;        // empty, or no part of the text
-constexpr int Ungenutzt = -2;     // a part of the text the way does not use
+constexpr int Ungenutzt = -2;     // an operand of the text, taken over, that the way does not use
+constexpr int TeilUngenutzt = -3; // a part the pupil built by more than a take-over, unused
 
 enum class Zugart : std::uint8_t { Start, Gegenzahl, Verbinden, Tausch, Bau };
 
@@ -59,8 +60,8 @@ struct Offen {
 };
 
 std::uint64_t Schluessel(const Slots& s) {
-    return static_cast<std::uint64_t>(s[0] + 2) | static_cast<std::uint64_t>(s[1] + 2) << 21 |
-           static_cast<std::uint64_t>(s[2] + 2) << 42;
+    return static_cast<std::uint64_t>(s[0] + 3) | static_cast<std::uint64_t>(s[1] + 3) << 21 |
+           static_cast<std::uint64_t>(s[2] + 3) << 42;
 }
 
 class Wege {
@@ -133,10 +134,14 @@ std::optional<Fortsetzung> Wege::Ab(const std::array<Slot, 3>& slots) const {
         std::reverse(lesarten[i].begin(), lesarten[i].end());
     }
     std::optional<Fortsetzung> beste;
+    // A part counts as the pupil's work when it took more than a take-over: "-b" does, "b" not.
     std::array<bool, 3> teil{};
     for (std::size_t i = 0; i < 3; ++i) {
         teil[i] = std::any_of(lesarten[i].begin(), lesarten[i].end(),
                               [&](int k) { return k >= 0 && knoten_[k].groesse > 1; });
+        if (teil[i]) {
+            lesarten[i].front() = TeilUngenutzt;
+        }
     }
     const auto kosten = [](const Fortsetzung& f) {
         return std::tuple{f.tausche, f.plan.size(), f.verdraengt, f.abweichungen};
@@ -360,7 +365,7 @@ std::optional<Fortsetzung> Wege::MitTeilen(const Slots& start,
             for (int j = 0; j < 3; ++j) {
                 if (j >= 3 - b.raum) {
                     moeglich = moeglich && !lebt(s[j]);
-                    verdraengt += s[j] == Ungenutzt ? 1 : 0;
+                    verdraengt += s[j] == TeilUngenutzt ? 1 : 0;
                 } else if (lebt(s[j])) {
                     moeglich = moeglich && Getrennt(b.knoten, s[j]);
                 }

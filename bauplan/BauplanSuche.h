@@ -13,7 +13,7 @@ namespace quirlan::bauplan {
 struct Fortsetzung {
     Bauplan plan;
     int tausche = 0;
-    int verdraengt = 0;   // slots holding a part of the text that the way pushes off unused
+    int verdraengt = 0;   // slots holding a built part of the text (teil) pushed off unused
     int abweichungen = 0; // joins that group otherwise than the text reads
     std::array<bool, 3>
         teil{}; // the slots that hold a part of the text built by more than a take-over
