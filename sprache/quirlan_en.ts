@@ -1543,6 +1543,10 @@ If the writing is hard for you to read, press K (or choose &quot;High contrast&q
         <source>Aufgabenliste öffnen …</source>
         <translation>Open task list…</translation>
     </message>
+    <message>
+        <source>Dein Term ist anders gebaut als die Aufgabe, aber ohne Klammern werden beide gleich geschrieben: %1.</source>
+        <translation>Your term is built otherwise than the task, but without brackets both are written alike: %1.</translation>
+    </message>
 </context>
 <context>
     <name>quirlan::Kontrastschalter</name>
