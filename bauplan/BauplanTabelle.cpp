@@ -509,13 +509,21 @@ void Tabelle::Fuellen() {
         offen.fill(AnzahlZiele - 2); // a join never has E1 or E3 from its ways
         offen[MarkeMinus] = AnzahlZiele - (IstBlatt(von, bis) ? 2 : 3);
         unsigned gefunden = 0;
+        // A node without the mark of the operator read last groups otherwise at least once: its
+        // values cannot reach the bare bound.
+        const int gelesen = g_.GelesenerOperator(von, bis);
+        const int gelesenMarke =
+            gelesen < 0 ? -1 : regeln.ergebnis[static_cast<std::size_t>(g_[gelesen].art)];
         const auto nehmen = [&](int marke, int abweichung) {
             return [&, marke, abweichung](Ziel ziel, int wert, const Wahl&) {
                 wert += abweichung;
                 gefunden |= 1U << marke;
                 int& v = w[static_cast<std::size_t>(marke)][ziel];
                 if (wert < v) {
-                    const int untergrenze = (marke == MarkeMinus ? negation : join)[ziel];
+                    const int untergrenze =
+                        marke == MarkeMinus
+                            ? negation[ziel]
+                            : join[ziel] + (marke == gelesenMarke || join[ziel] >= Nie ? 0 : 1);
                     if (v > untergrenze && wert <= untergrenze) {
                         --offen[static_cast<std::size_t>(marke)];
                     }
@@ -529,7 +537,6 @@ void Tabelle::Fuellen() {
             }
         }
         // From the right: a leaf joined last finishes sums and products early.
-        const int gelesen = g_.GelesenerOperator(von, bis);
         for (int p = g_.LetzterOperator(bis); p > von; p = g_.VorigerOperator(p)) {
             const auto art = static_cast<std::size_t>(g_[p].art);
             const int marke = regeln.ergebnis[art];

@@ -51,6 +51,22 @@ QStringList Baeume(const Spielfenster& s) {
     return baeume;
 }
 
+// Exactly the nodes of the places the explanation names are marked, in the task's and the
+// working term's tree.
+void UnterschiedMarkiert(const Spielfenster& s, const char* aufgabe, const char* term) {
+    const auto erklaerung = quirlan::Erklaeren(aufgabe, term);
+    QVERIFY(erklaerung.has_value());
+    const Baumansicht* ansicht = Ansicht(s);
+    for (const auto& [feld, stelle] : {std::pair{Baumansicht::Aufgabe, erklaerung->inAufgabe},
+                                       std::pair{Baumansicht::Term, erklaerung->imTerm}}) {
+        const quirlan::Baum& baum = ansicht->BaumIn(feld);
+        QVERIFY(quirlan::KnotenAn(baum, stelle) >= 0);
+        for (std::size_t i = 0; i < baum.knoten.size(); ++i) {
+            QCOMPARE(ansicht->Markiert(feld, static_cast<int>(i)), baum.knoten[i].stelle == stelle);
+        }
+    }
+}
+
 int Pixel(const QImage& bild, const QRect& feld, QRgb farbe) {
     int n = 0;
     for (int y = feld.top(); y <= feld.bottom(); ++y) {
@@ -206,16 +222,7 @@ void BaumTest::markeNachNein() {
     s.Taste(Qt::Key_D);
     s.Taste(Qt::Key_T);
     QCOMPARE(s.c.SignalL->text(), QStringLiteral("nein!"));
-    const auto erklaerung = quirlan::Erklaeren("a - b", "b - a");
-    QVERIFY(erklaerung.has_value());
-    const Baumansicht* ansicht = Ansicht(s);
-    for (const auto& [feld, stelle] : {std::pair{Baumansicht::Aufgabe, erklaerung->inAufgabe},
-                                       std::pair{Baumansicht::Term, erklaerung->imTerm}}) {
-        const quirlan::Baum& baum = ansicht->BaumIn(feld);
-        for (std::size_t i = 0; i < baum.knoten.size(); ++i) {
-            QCOMPARE(ansicht->Markiert(feld, static_cast<int>(i)), baum.knoten[i].stelle == stelle);
-        }
-    }
+    UnterschiedMarkiert(s, "a - b", "b - a");
     s.Taste(Qt::Key_Return);
     QVERIFY(!Baeume(s).join(' ').contains(QStringLiteral("Unterschied")));
 }
@@ -232,16 +239,7 @@ void BaumTest::markeImSpaeterGeoeffnetenBaum() {
     QCOMPARE(s.c.SignalL->text(), QStringLiteral("nein!"));
     s.Taste(Qt::Key_B);
     QVERIFY(Gezeigt(s));
-    const auto erklaerung = quirlan::Erklaeren("( -m ) : f", "f : ( -m )");
-    QVERIFY(erklaerung.has_value());
-    const Baumansicht* ansicht = Ansicht(s);
-    for (const auto& [feld, stelle] : {std::pair{Baumansicht::Aufgabe, erklaerung->inAufgabe},
-                                       std::pair{Baumansicht::Term, erklaerung->imTerm}}) {
-        const quirlan::Baum& baum = ansicht->BaumIn(feld);
-        const int knoten = quirlan::KnotenAn(baum, stelle);
-        QVERIFY(knoten >= 0);
-        QVERIFY(ansicht->Markiert(feld, knoten));
-    }
+    UnterschiedMarkiert(s, "( -m ) : f", "f : ( -m )");
     QVERIFY(Baeume(s).join(' ').contains(QStringLiteral("hier ist der Unterschied")));
     s.Taste(Qt::Key_B);
     s.Taste(Qt::Key_B);
