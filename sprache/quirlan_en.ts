@@ -1660,6 +1660,10 @@ In the same menu, &quot;School notation: · and −&quot; writes the terms as Ge
         <source>Dein Term hat denselben Wert wie die Aufgabe, ist aber anders gebaut: %1</source>
         <translation>Your term has the same value as the task, but is built differently: %1</translation>
     </message>
+    <message>
+        <source>Dein Term ist anders gebaut als die Aufgabe, aber ohne Klammern werden beide gleich geschrieben: %1.</source>
+        <translation>Your term is built otherwise than the task, but without brackets both are written alike: %1.</translation>
+    </message>
 </context>
 <context>
     <name>quirlan::Kontrastschalter</name>

@@ -5,7 +5,7 @@
 #include "game/Aufgabenzaehler.h"
 #include "game/Spiel.h"
 #include "game/Zufall.h"
-#include "term/TermStapel.h"
+#include "term/Aufbau.h"
 
 #include <QWidget>
 
@@ -140,7 +140,7 @@ private:
     TastenRegel* tasten_ = nullptr;
     quirlan::Skalierung* skalierung_ = nullptr;
 
-    quirlan::TermStapel Stapel;
+    quirlan::AufbauStapel Stapel;
     quirlan::Spiel Spiel;
     std::unique_ptr<quirlan::Zufallsquelle> zufall_;
     bool gestartet_ = false;
