@@ -8,8 +8,8 @@
 
 #include "aufgabenliste/Antwort.h"
 #include "aufgabenliste/Aufgabenliste.h"
-#include "auswertung/Csv.h"
 #include "game/Startlevel.h"
+#include "protokoll/Csv.h"
 #include "protokoll/Dateiname.h"
 
 #include <QCoreApplication>
@@ -113,6 +113,7 @@ void Lektion::AufgabeGestellt(std::optional<std::size_t> listenplatz) {
     listenaufgabe_ = listenplatz.has_value();
     if (listenplatz) {
         herkunft_.liste = listenname_;
+        herkunft_.nummer = *listenplatz + 1;
         if (*listenplatz < zeilen_.size()) {
             herkunft_.zeile = zeilen_[*listenplatz];
         }

@@ -1,7 +1,7 @@
 // A lesson in the real window: the pupil's record, a list's progress and summary, a start level.
 #include "Spielfenster.h"
 
-#include "auswertung/Protokoll.h"
+#include "protokoll/Protokoll.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
