@@ -141,7 +141,7 @@ void TabelleSchreiben(const std::vector<Listenuebersicht>& uebersicht, const Ver
             }
             zeilen.push_back(std::move(zeile));
         }
-        Ausrichten(zeilen, 1, aus);
+        Ausrichten(zeilen, verlauf.tage.size(), aus);
     }
 }
 

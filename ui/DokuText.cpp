@@ -68,4 +68,15 @@ Tipps: Wenn du nicht weiterweißt, drücke H oder klicke mit der rechten Maustas
 
 Wenn du die Schrift schlecht lesen kannst, drücke K (oder wähle im selben Menü "Hoher Kontrast"): Dann stehen alle Texte kräftiger auf dunklem Grund, und die Terme werden größer. Mit F11 füllt das Fenster den ganzen Bildschirm, etwa für einen Beamer, und alles wird größer; F11 noch einmal holt es zurück.)doku");
 
+// Without a record the help text stays as it is; with one, its sentence about storing says what
+// is kept, where and for whom.
+const char DokuNichtsGespeichert[] = QT_TRANSLATE_NOOP("DokuText", "Quirlan speichert nichts.");
+const char DokuAufzeichnung[] = QT_TRANSLATE_NOOP(
+    "DokuText",
+    "Quirlan zeichnet in diesem Spiel deine Ergebnisse auf: für jede Aufgabe eine Zeile mit deinem "
+    "Namen, der Aufgabe, deinem Term, ob er richtig war, den Punkten, Tipps und der Zeit. Sie "
+    "steht "
+    "in einer Datei im Ordner „%1“, für deine Lehrerin oder deinen Lehrer; Quirlan schickt nichts "
+    "ins Internet.");
+
 } // namespace quirlan
