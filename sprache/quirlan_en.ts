@@ -1368,6 +1368,46 @@ If the writing is hard for you to read, press K (or choose &quot;High contrast&q
         <source>In deinem Term steckt die Aufgabe %1, aber er hat noch mehr: %2.</source>
         <translation>Your term contains the task %1, but it has more: %2.</translation>
     </message>
+    <message>
+        <source>Die Potenz gehört zu %1 als Ganzem; in deinem Term ist sie auf die Teile verteilt: %2.</source>
+        <translation>The power belongs to %1 as a whole; in your term it is spread over the parts: %2.</translation>
+    </message>
+    <message>
+        <source>Teile vertauscht</source>
+        <translation>parts swapped</translation>
+    </message>
+    <message>
+        <source>andere Rechenart</source>
+        <translation>other operation</translation>
+    </message>
+    <message>
+        <source>andere Zahl oder Variable</source>
+        <translation>other number or variable</translation>
+    </message>
+    <message>
+        <source>Vorzeichen: Gegenzahl fehlt, zu viel oder woanders</source>
+        <translation>sign: a negation missing, extra or elsewhere</translation>
+    </message>
+    <message>
+        <source>Punkt vor Strich: anders zusammengefasst</source>
+        <translation>order of operations: grouped otherwise</translation>
+    </message>
+    <message>
+        <source>Potenz auf die Teile verteilt</source>
+        <translation>power spread over the parts</translation>
+    </message>
+    <message>
+        <source>Teil fehlt</source>
+        <translation>part missing</translation>
+    </message>
+    <message>
+        <source>Teil zu viel</source>
+        <translation>part too many</translation>
+    </message>
+    <message>
+        <source>anderer Fehler</source>
+        <translation>other mistake</translation>
+    </message>
 </context>
 <context>
     <name>Zitat</name>
