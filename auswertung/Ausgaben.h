@@ -19,8 +19,12 @@ inline constexpr std::size_t HilfeHoechstens = 5;
 // The overview's heading for a list.
 [[nodiscard]] std::string Listentitel(const std::string& liste);
 
-// A kind of mistake as the record names it ("gruppierung"), in the teacher's words.
+// A kind of mistake as the record names it ("gruppierung"), in the teacher's words ("Punkt vor
+// Strich: anders zusammengefasst"); an unknown word as it is.
 [[nodiscard]] std::string Fehlerart(std::string_view wort);
+// The same up to a colon, for a narrow cell: "Punkt vor Strich".
+struct Kurz {};
+[[nodiscard]] std::string Fehlerart(std::string_view wort, Kurz);
 
 // A task's number as the pupils saw it, or its line in the list when the number is not known.
 [[nodiscard]] std::string Aufgabenname(const Aufgabenzeile& aufgabe);

@@ -116,7 +116,7 @@ std::string Zellentext(const Zelle& z) {
                        "</span><span class=\"unsichtbar\">" +
                        HtmlText(Uebersetzt("Seite", art.wort)) + "</span>";
     if (z.urteil == Urteil::Nein && !z.art.empty()) {
-        text += "<span class=\"art\">" + HtmlText(Fehlerart(z.art)) + "</span>";
+        text += "<span class=\"art\">" + HtmlText(Fehlerart(z.art, Kurz{})) + "</span>";
     }
     std::string klein;
     if (z.tipps > 0) {

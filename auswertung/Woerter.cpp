@@ -1,12 +1,19 @@
 // The overview's words for what the table and the page both say.
 #include "Ausgaben.h"
 
+#include "bauplan/Unterschied.h"
 #include "texte/Texte.h"
 
 namespace quirlan {
 
 std::string Fehlerart(std::string_view wort) {
-    return std::string(wort);
+    const auto art = ArtAusName(wort);
+    return art ? ArtBeschreibung(*art) : std::string(wort);
+}
+
+std::string Fehlerart(std::string_view wort, Kurz) {
+    std::string text = Fehlerart(wort);
+    return text.substr(0, text.find(": "));
 }
 
 std::string Aufgabenname(const Aufgabenzeile& aufgabe) {
@@ -30,11 +37,12 @@ std::string Antworttext(const FalscheAntwort& antwort) {
     for (const std::string& name : antwort.namen) {
         namen += (namen.empty() ? "" : ", ") + name;
     }
-    // No term: an empty slot compared, or a record from before terms were kept.
+    // No term: an empty slot compared ("leer" in older records), or a record from before terms
+    // were kept.
+    const bool nichts = antwort.art == "leer" || antwort.art == ArtName(Unterschiedsart::Fehlt);
     const std::string term = !antwort.term.empty() ? antwort.term
-                             : antwort.art == "leer"
-                                 ? Uebersetzt("Woerter", "(nichts gebaut)")
-                                 : Uebersetzt("Woerter", "(Term nicht aufgezeichnet)");
+                             : nichts              ? Uebersetzt("Woerter", "(nichts gebaut)")
+                                      : Uebersetzt("Woerter", "(Term nicht aufgezeichnet)");
     std::string text = Einsetzen(Uebersetzt("Woerter", "%1 × %2 (%3)"),
                                  {std::to_string(antwort.namen.size()), term, namen});
     if (!antwort.art.empty()) {

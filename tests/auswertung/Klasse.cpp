@@ -38,7 +38,7 @@ std::string Klassenprotokoll(std::size_t schueler, const std::string& tag) {
         std::string term = aufgabe;
         if (a == 3 && schueler >= 1 && schueler <= 3) {
             urteil = "nein";
-            art = "rechenart";
+            art = "verteilt";
             term = "a ^ 2 + b ^ 2";
         } else if (a == 3 && schueler == 4) {
             urteil = "nein";
@@ -119,14 +119,15 @@ TEST_F(Klasse, TheTableSaysWhoWhereWhat) {
     EXPECT_EQ(z[3], "Ben           24       22       2      0  12:00  +   +   x   +   +   +   +   "
                     "+   +   +   +   +");
     EXPECT_TRUE(z[31].starts_with("Zoe ")) << z[31];
-    EXPECT_NE(tabelle.find("Wer braucht Hilfe? Dario (10 falsch, meist operand), Ben (2 falsch, "
-                           "meist rechenart), Cem (2 falsch, meist rechenart), Dana (2 falsch, "
-                           "meist rechenart), Emil (2 falsch, meist vertauscht)\n"),
+    EXPECT_NE(tabelle.find("Wer braucht Hilfe? Dario (10 falsch, meist andere Zahl oder Variable), "
+                           "Ben (2 falsch, meist Potenz auf die Teile verteilt), Cem (2 falsch, "
+                           "meist Potenz auf die Teile verteilt), Dana (2 falsch, meist Potenz "
+                           "auf die Teile verteilt), Emil (2 falsch, meist Teile vertauscht)\n"),
               std::string::npos)
         << tabelle;
     EXPECT_NE(tabelle.find("Aufgabe 3: ( a + b ) ^ 2\n"
-                           "  3 × a ^ 2 + b ^ 2 (Ben, Cem, Dana) – rechenart\n"
-                           "  1 × ( b + a ) ^ 2 (Emil) – vertauscht\n"),
+                           "  3 × a ^ 2 + b ^ 2 (Ben, Cem, Dana) – Potenz auf die Teile verteilt\n"
+                           "  1 × ( b + a ) ^ 2 (Emil) – Teile vertauscht\n"),
               std::string::npos)
         << tabelle;
     EXPECT_NE(tabelle.find("Richtig je Stunde\nName    15.12.2026  22.12.2026\n"),
@@ -155,10 +156,13 @@ TEST_F(Klasse, ThePageAndTheMergedRows) {
     }
     EXPECT_EQ(zeilen, 30u);
     EXPECT_NE(matrix.find("<tr><td>Dario</td>"), std::string::npos);
-    EXPECT_NE(matrix.find("<span class=\"art\">rechenart</span>"), std::string::npos);
-    EXPECT_NE(html.find("Wer braucht Hilfe?</strong> Dario (5 falsch, meist operand)"),
+    EXPECT_NE(matrix.find("<span class=\"art\">Potenz auf die Teile verteilt</span>"),
               std::string::npos);
-    EXPECT_NE(html.find("<li>3 × a ^ 2 + b ^ 2 (Ben, Cem, Dana) – rechenart</li>"),
+    EXPECT_NE(html.find("Wer braucht Hilfe?</strong> Dario (5 falsch, meist andere Zahl oder "
+                        "Variable)"),
+              std::string::npos);
+    EXPECT_NE(html.find("<li>3 × a ^ 2 + b ^ 2 (Ben, Cem, Dana) – Potenz auf die Teile "
+                        "verteilt</li>"),
               std::string::npos);
     EXPECT_EQ(html.find("Richtig je Stunde"), std::string::npos); // one lesson since that day
     EXPECT_EQ(html.find("7b-"), std::string::npos);

@@ -96,7 +96,8 @@ TEST(UebersichtBilden, PutsTheHardestTaskFirst) {
 }
 
 // Each pupil gets a cell per task, as the pupils numbered them: the last try's verdict and kind,
-// the tips over every try; the wrong answers are grouped by the term built, with who built it.
+// the tips over every try; the wrong answers are grouped by the term built, with who built it,
+// and the kinds said in a teacher's words.
 TEST(UebersichtBilden, ShowsWhoBuiltWhatPerTask) {
     const auto uebersicht = UebersichtBilden(Eintraege(
         Listenzeile("08:00:00", "Ben", "l.txt", "4", "nein", 1, "rechenart", 9, "a ^ 2 + b ^ 2",
@@ -118,8 +119,9 @@ TEST(UebersichtBilden, ShowsWhoBuiltWhatPerTask) {
     EXPECT_EQ(l.aufgaben[1].zeile, 4);
     const Aufgabenzeile& a = l.aufgaben[1];
     ASSERT_EQ(a.falscheAntworten.size(), 2u);
-    EXPECT_EQ(Antworttext(a.falscheAntworten[0]), "3 × a ^ 2 + b ^ 2 (Ben, Cem, Dana) – rechenart");
-    EXPECT_EQ(Antworttext(a.falscheAntworten[1]), "1 × ( b + a ) ^ 2 (Emil) – vertauscht");
+    EXPECT_EQ(Antworttext(a.falscheAntworten[0]),
+              "3 × a ^ 2 + b ^ 2 (Ben, Cem, Dana) – andere Rechenart");
+    EXPECT_EQ(Antworttext(a.falscheAntworten[1]), "1 × ( b + a ) ^ 2 (Emil) – Teile vertauscht");
 
     std::vector<std::string> reihe;
     for (std::size_t s = 0; s < l.schueler.size(); ++s) {
@@ -136,7 +138,7 @@ TEST(UebersichtBilden, ShowsWhoBuiltWhatPerTask) {
     EXPECT_EQ(reihe, (std::vector<std::string>{"Emil: ja0 vertauscht1", "Ben: offen ja2",
                                                "Cem: - rechenart1", "Dana: - rechenart1"}));
     ASSERT_EQ(HilfeBrauchen(l, 5).size(), 4u);
-    EXPECT_EQ(Hilfetext(*HilfeBrauchen(l, 5)[0]), "Emil (1 falsch, meist vertauscht)");
+    EXPECT_EQ(Hilfetext(*HilfeBrauchen(l, 5)[0]), "Emil (1 falsch, meist Teile vertauscht)");
     EXPECT_EQ(HilfeBrauchen(l, 2).size(), 2u);
 }
 
