@@ -38,8 +38,12 @@ tr, .hinweise li { break-inside: avoid; page-break-inside: avoid; }
 @page { size: A4 landscape; margin: 1cm; }
 @media print {
   body { margin: 0; font-size: 10pt; }
-  table.matrix { font-size: 8pt; }
-  table.matrix th, table.matrix td { padding: 0.05em 0.25em; }
+  h1 { font-size: 12pt; margin: 0 0 0.2em 0; }
+  section > h2 { font-size: 11pt; margin: 0.2em 0; }
+  section > p { margin: 0.2em 0; font-size: 8pt; }
+  table.matrix { font-size: 7.5pt; margin-bottom: 0.2em; }
+  table.matrix th, table.matrix td { padding: 0 0.2em; line-height: 1.15; }
+  table.matrix .art { font-size: 6pt; line-height: 1.05; }
   h3.aufgaben { break-before: page; page-break-before: always; }
   h2, h3 { break-after: avoid; page-break-after: avoid; }
   section { break-before: page; page-break-before: always; }
@@ -99,7 +103,7 @@ std::string Fehlerarten(const std::vector<Fehlerzahl>& arten) {
     return text;
 }
 
-// A pupil's last try at a task: a mark, the kind of mistake, the value, the tips and the tries.
+// A pupil's last try at a task: a mark, the tips, the kind of mistake and the value.
 std::string Zellentext(const Zelle& z) {
     struct Art {
         const char* klasse;
@@ -115,21 +119,14 @@ std::string Zellentext(const Zelle& z) {
                        "\"><span aria-hidden=\"true\">" + art.zeichen +
                        "</span><span class=\"unsichtbar\">" +
                        HtmlText(Uebersetzt("Seite", art.wort)) + "</span>";
-    if (z.urteil == Urteil::Nein && !z.art.empty()) {
-        text += "<span class=\"art\">" + HtmlText(Fehlerart(z.art, Kurz{})) + "</span>";
-    }
-    std::string klein;
     if (z.tipps > 0) {
         //: Tips used in a cell of the pupils × tasks table: keep it short.
-        klein += Einsetzen(Uebersetzt("Seite", "T%1"), {std::to_string(z.tipps)});
+        text += " <span class=\"klein\">" +
+                HtmlText(Einsetzen(Uebersetzt("Seite", "T%1"), {std::to_string(z.tipps)})) +
+                "</span>";
     }
-    if (z.versuche > 1) {
-        //: Tries at a task in a cell of the pupils × tasks table: keep it short.
-        klein += (klein.empty() ? "" : " ") +
-                 Einsetzen(Uebersetzt("Seite", "%1×"), {std::to_string(z.versuche)});
-    }
-    if (!klein.empty()) {
-        text += " <span class=\"klein\">" + HtmlText(klein) + "</span>";
+    if (z.urteil == Urteil::Nein && !z.art.empty()) {
+        text += "<span class=\"art\">" + HtmlText(Fehlerart(z.art, Kurz{})) + "</span>";
     }
     return text + "</td>";
 }
@@ -172,8 +169,8 @@ void MatrixSchreiben(const Listenuebersicht& liste, std::ostream& aus) {
         aus << "<p class=\"klein\">"
             << HtmlText(Uebersetzt("Seite", "Je Aufgabe der letzte Versuch: ✓ richtig, ✗ falsch "
                                             "mit der Art des Fehlers, = mit dem Wert der Aufgabe, "
-                                            "○ offen, leer: nicht gespielt; T2: 2 Tipps, 2×: "
-                                            "zweimal gespielt."))
+                                            "○ offen, leer: nicht gespielt; T2: 2 Tipps bei allen "
+                                            "Versuchen."))
             << "</p>\n";
     }
 }

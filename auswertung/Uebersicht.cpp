@@ -78,11 +78,11 @@ void AufgabeZaehlen(const Eintrag& e, const std::string& name, const std::string
     if (erster == nullptr || zeit < erster->Feld(Spalte::Zeit)) {
         erster = &e;
     }
+    const bool neu = !a.zellen.contains(name);
     Zelle& zelle = a.zellen[name];
-    ++zelle.versuche;
     zelle.tipps += e.tipps;
     std::string& zuletzt = a.zuletzt[name];
-    if (zelle.versuche == 1 || zeit >= zuletzt) {
+    if (neu || zeit >= zuletzt) {
         zuletzt = zeit;
         zelle.urteil = e.urteil;
         zelle.art = art;

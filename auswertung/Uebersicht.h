@@ -37,7 +37,6 @@ struct Zelle {
     Urteil urteil = Urteil::Offen;
     std::string art;
     bool gleicherWert = false;
-    long long versuche = 0;
     long long tipps = 0;
 };
 

@@ -1099,17 +1099,8 @@ If the writing is hard for you to read, press K (or choose &quot;High contrast&q
         <translation>T%1</translation>
     </message>
     <message>
-        <source>%1×</source>
-        <extracomment>Tries at a task in a cell of the pupils × tasks table: keep it short.</extracomment>
-        <translation>%1×</translation>
-    </message>
-    <message>
         <source>Wer braucht Hilfe?</source>
         <translation>Who needs help?</translation>
-    </message>
-    <message>
-        <source>Je Aufgabe der letzte Versuch: ✓ richtig, ✗ falsch mit der Art des Fehlers, = mit dem Wert der Aufgabe, ○ offen, leer: nicht gespielt; T2: 2 Tipps, 2×: zweimal gespielt.</source>
-        <translation>For each task the last try: ✓ right, ✗ wrong with the kind of mistake, = with the task’s value, ○ open, empty: not played; T2: 2 tips, 2×: played twice.</translation>
     </message>
     <message>
         <source>Nr.</source>
@@ -1122,6 +1113,10 @@ If the writing is hard for you to read, press K (or choose &quot;High contrast&q
     <message>
         <source>Richtig je Stunde</source>
         <translation>Right per lesson</translation>
+    </message>
+    <message>
+        <source>Je Aufgabe der letzte Versuch: ✓ richtig, ✗ falsch mit der Art des Fehlers, = mit dem Wert der Aufgabe, ○ offen, leer: nicht gespielt; T2: 2 Tipps bei allen Versuchen.</source>
+        <translation>For each task the last try: ✓ right, ✗ wrong with the kind of mistake, = with the task’s value, ○ open, empty: not played; T2: 2 tips over all tries.</translation>
     </message>
 </context>
 <context>

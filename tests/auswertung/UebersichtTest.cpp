@@ -130,13 +130,13 @@ TEST(UebersichtBilden, ShowsWhoBuiltWhatPerTask) {
             zellen += !z                           ? " -"
                       : z->urteil == Urteil::Ja    ? " ja" + std::to_string(z->tipps)
                       : z->urteil == Urteil::Offen ? " offen"
-                                                   : " " + z->art + std::to_string(z->versuche);
+                                                   : " " + z->art + std::to_string(z->tipps);
         }
         reihe.push_back(zellen);
     }
     // Emil has the most tips; Ben and the others a wrong answer each, Ben with tips.
-    EXPECT_EQ(reihe, (std::vector<std::string>{"Emil: ja0 vertauscht1", "Ben: offen ja2",
-                                               "Cem: - rechenart1", "Dana: - rechenart1"}));
+    EXPECT_EQ(reihe, (std::vector<std::string>{"Emil: ja0 vertauscht3", "Ben: offen ja2",
+                                               "Cem: - rechenart0", "Dana: - rechenart0"}));
     ASSERT_EQ(HilfeBrauchen(l, 5).size(), 4u);
     EXPECT_EQ(Hilfetext(*HilfeBrauchen(l, 5)[0]), "Emil (1 falsch, meist Teile vertauscht)");
     EXPECT_EQ(HilfeBrauchen(l, 2).size(), 2u);
