@@ -1,8 +1,8 @@
 #include "Namensdatei.h"
 
-#include "Ordner.h"
 #include "aufgabenliste/Utf8.h"
 #include "protokoll/Csv.h"
+#include "protokoll/Protokoll.h"
 #include "texte/Texte.h"
 
 #include <fstream>

@@ -1,6 +1,7 @@
 #include "Uebersicht.h"
 
 #include <algorithm>
+#include <numeric>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -161,61 +162,56 @@ bool BrauchtMehrHilfe(const Schuelerzeile& x, const Schuelerzeile& y) {
            std::tie(x.falsch, x.tipps, y.richtig, y.name);
 }
 
+// The indices 0 to n - 1 in the order vorher gives them.
+template <typename Vorher> std::vector<std::size_t> Reihenfolge(std::size_t n, Vorher vorher) {
+    std::vector<std::size_t> reihe(n);
+    std::iota(reihe.begin(), reihe.end(), std::size_t{0});
+    std::stable_sort(reihe.begin(), reihe.end(), vorher);
+    return reihe;
+}
+
 Listenuebersicht ListeAbschliessen(const std::string& name, Listenzaehlung& zaehlung) {
-    Listenuebersicht l{name, {}, {}, {}, {}};
-    std::vector<std::string> schluessel; // the recorded names, in the order of the rows
+    std::vector<Schuelerzeile> schueler;
+    std::vector<const std::string*> codes; // the names as recorded
     for (auto& [code, s] : zaehlung.schueler) {
         s.zeile.haeufigsteArt =
             s.fehlerarten.empty() ? std::nullopt : std::optional(Haeufigste(s.fehlerarten).front());
-        l.schueler.push_back(std::move(s.zeile));
-        schluessel.push_back(code);
+        schueler.push_back(std::move(s.zeile));
+        codes.push_back(&code);
     }
-    std::vector<std::size_t> reihe(l.schueler.size());
-    for (std::size_t i = 0; i < reihe.size(); ++i) {
-        reihe[i] = i;
-    }
-    std::sort(reihe.begin(), reihe.end(), [&](std::size_t x, std::size_t y) {
-        return BrauchtMehrHilfe(l.schueler[x], l.schueler[y]);
-    });
-    std::vector<Schuelerzeile> sortiert;
-    for (const std::size_t i : reihe) {
-        sortiert.push_back(std::move(l.schueler[i]));
-    }
-    l.schueler = std::move(sortiert);
-
-    std::vector<Aufgabenzaehlung*> zaehlungen;
-    for (auto& [s, aufgabe] : zaehlung.aufgaben) {
-        l.aufgaben.push_back(Abschliessen(s, aufgabe));
-        zaehlungen.push_back(&aufgabe);
-    }
-    NummernErgaenzen(l.aufgaben);
-    std::vector<std::size_t> spalten(l.aufgaben.size());
-    for (std::size_t i = 0; i < spalten.size(); ++i) {
-        spalten[i] = i;
-    }
-    std::sort(spalten.begin(), spalten.end(), [&](std::size_t x, std::size_t y) {
-        const Aufgabenzeile& a = l.aufgaben[x];
-        const Aufgabenzeile& b = l.aufgaben[y];
-        return std::tie(a.nummer, a.zeile, a.aufgabe) < std::tie(b.nummer, b.zeile, b.aufgabe);
+    const auto reihe = Reihenfolge(schueler.size(), [&](std::size_t x, std::size_t y) {
+        return BrauchtMehrHilfe(schueler[x], schueler[y]);
     });
     std::vector<Aufgabenzeile> aufgaben;
-    l.zellen.assign(l.schueler.size(), {});
-    for (const std::size_t a : spalten) {
-        aufgaben.push_back(std::move(l.aufgaben[a]));
-        for (std::size_t s = 0; s < reihe.size(); ++s) {
+    std::vector<const Aufgabenzaehlung*> zaehlungen;
+    for (auto& [schluessel, aufgabe] : zaehlung.aufgaben) {
+        aufgaben.push_back(Abschliessen(schluessel, aufgabe));
+        zaehlungen.push_back(&aufgabe);
+    }
+    NummernErgaenzen(aufgaben);
+    const auto spalten = Reihenfolge(aufgaben.size(), [&](std::size_t x, std::size_t y) {
+        const Aufgabenzeile& a = aufgaben[x];
+        const Aufgabenzeile& b = aufgaben[y];
+        return std::tie(a.nummer, a.zeile, a.aufgabe) < std::tie(b.nummer, b.zeile, b.aufgabe);
+    });
+
+    Listenuebersicht l{name, {}, {}, {}, {}};
+    for (const std::size_t s : reihe) {
+        l.schueler.push_back(std::move(schueler[s]));
+        std::vector<std::optional<Zelle>> zeile;
+        for (const std::size_t a : spalten) {
             const auto& zellen = zaehlungen[a]->zellen;
-            const auto zelle = zellen.find(schluessel[reihe[s]]);
-            l.zellen[s].push_back(zelle != zellen.end() ? std::optional(zelle->second)
-                                                        : std::nullopt);
+            const auto zelle = zellen.find(*codes[s]);
+            zeile.push_back(zelle != zellen.end() ? std::optional(zelle->second) : std::nullopt);
         }
+        l.zellen.push_back(std::move(zeile));
     }
-    l.aufgaben = std::move(aufgaben);
-    l.schwerste = spalten; // any permutation of the same size
-    for (std::size_t i = 0; i < l.schwerste.size(); ++i) {
-        l.schwerste[i] = i;
+    for (const std::size_t a : spalten) {
+        l.aufgaben.push_back(std::move(aufgaben[a]));
     }
-    std::sort(l.schwerste.begin(), l.schwerste.end(),
-              [&](std::size_t x, std::size_t y) { return Schwerer(l.aufgaben[x], l.aufgaben[y]); });
+    l.schwerste = Reihenfolge(l.aufgaben.size(), [&](std::size_t x, std::size_t y) {
+        return Schwerer(l.aufgaben[x], l.aufgaben[y]);
+    });
     return l;
 }
 
