@@ -12,8 +12,8 @@ namespace {
 using Aufgabenschluessel = std::pair<std::optional<long long>, std::string>;
 
 // Whether a wrong answer's term had the task's value, as the game recorded it.
-bool GleicherWert(const Eintrag&) {
-    return false;
+bool GleicherWert(const Eintrag& e) {
+    return e.Feld(Spalte::GleicherWert) == "ja";
 }
 
 std::string Angezeigt(std::string_view name, const Namen& namen) {

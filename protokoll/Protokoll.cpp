@@ -13,7 +13,7 @@ namespace {
 
 // The headers a reader takes: today's, and those of older records, whose columns are the first
 // of today's.
-constexpr std::array<std::string_view, 2> Kopfzeilen = {Kopfzeile, KopfzeileOhneTerm};
+constexpr std::array<std::string_view, 2> Kopfzeilen = {Kopfzeile, AlteKopfzeile};
 
 std::string_view OhneByteOrderMark(std::string_view text) {
     if (text.starts_with(ByteOrderMark)) {

@@ -37,20 +37,21 @@ enum class Spalte : std::size_t {
     ZeigsMir,
     Fehlerart,
     Sekunden,
-    Nummer, // the task's place in its list, as the pupil saw it: "Aufgabe 3 von 12"
-    Term,   // the compared term
+    Nummer,       // the task's place in its list, as the pupil saw it: "Aufgabe 3 von 12"
+    Term,         // the compared term
+    GleicherWert, // "ja" or "nein": whether the compared term has the task's value
 };
-inline constexpr std::size_t Spaltenzahl = 21;
+inline constexpr std::size_t Spaltenzahl = 22;
 
 // The header the game writes.
 inline constexpr std::string_view Kopfzeile =
     "Zeit;Name;Liste;Zeile;Level;Aufgabe;Urteil;Punkte vorher;Punkte nachher;Aktionen;Tausche;"
     "Aktionen bester Bau;Tausche bester Bau;Tipps;Widerrufe;Löschen;Zeig's mir;Fehlerart;Sekunden;"
-    "Nummer;Term";
+    "Nummer;Term;gleicher Wert";
 
-// The header of records written before the task's number and the compared term were kept: the
-// first columns of today's. Such a record reads with both empty.
-inline constexpr std::string_view KopfzeileOhneTerm =
+// The header of records written before the task's number, the compared term and the value were
+// kept: the first columns of today's. Such a record reads with those empty.
+inline constexpr std::string_view AlteKopfzeile =
     "Zeit;Name;Liste;Zeile;Level;Aufgabe;Urteil;Punkte vorher;Punkte nachher;Aktionen;Tausche;"
     "Aktionen bester Bau;Tausche bester Bau;Tipps;Widerrufe;Löschen;Zeig's mir;Fehlerart;Sekunden";
 

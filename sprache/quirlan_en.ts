@@ -104,6 +104,10 @@ Examples:
         <source>Die Aufgabenliste „%1“ ist in Ordnung: %2 Aufgaben, jede lässt sich bauen.</source>
         <translation>The task list “%1” is fine: %2 tasks, and each can be built.</translation>
     </message>
+    <message>
+        <source>Regel der Liste: Vertauschte Summanden und Faktoren zählen als richtig.</source>
+        <translation>Rule of the list: swapped summands and factors count as right.</translation>
+    </message>
 </context>
 <context>
     <name>Arbeitsblatt</name>
@@ -326,6 +330,14 @@ Exit code: 0 done, 1 a task without a building plan, 2 wrong arguments,
     <message>
         <source>Die Liste enthält keine Aufgabe, nur leere Zeilen und Kommentare.</source>
         <translation>The list contains no task, only empty lines and comments.</translation>
+    </message>
+    <message>
+        <source>unbekannte Regel; Quirlan kennt nur %1</source>
+        <translation>unknown rule; Quirlan knows only %1</translation>
+    </message>
+    <message>
+        <source>eine Regel gilt nur ganz oben in der Liste, vor der ersten Aufgabe</source>
+        <translation>a rule holds only at the very top of the list, before the first task</translation>
     </message>
 </context>
 <context>
@@ -756,7 +768,7 @@ Hinweise:
 Quirlan speichert nichts. Jedes Spiel beginnt mit 0 Punkten; je mehr Punkte, desto höher das Level und desto größer die Aufgaben. Wer Level 6 erreicht, hat das Spiel gewonnen.
 Viel Spaß beim Quirlen!
 
-Tipps: Wenn du nicht weiterweißt, drücke H oder klicke mit der rechten Maustaste auf die Terme oder die Aufgabe und wähle &quot;Tipp&quot;. Quirlan zeigt dir den nächsten Schritt; das kostet Punkte wie &quot;Letzte Aktion widerrufen&quot;. Nach dem Vergleich baut &quot;Zeig&apos;s mir&quot; (Taste M oder dasselbe Menü) die Aufgabe vor, und nach &quot;nein!&quot; steht unten, was an deinem Term anders ist. Mit B (oder im selben Menü: &quot;Baum zeigen&quot;) siehst du rechts die Aufgabe und deine Terme als Bäume: was du schon richtig gebaut hast, ist grün, und nach &quot;nein!&quot; ist die Stelle rot umrandet, die anders ist.
+Tipps: Wenn du nicht weiterweißt, drücke H oder klicke mit der rechten Maustaste auf die Terme oder die Aufgabe und wähle &quot;Tipp&quot;. Quirlan zeigt dir den nächsten Schritt; das kostet Punkte wie &quot;Letzte Aktion widerrufen&quot;. Nach dem Vergleich baut &quot;Zeig&apos;s mir&quot; (Taste M oder dasselbe Menü) die Aufgabe vor, und nach &quot;nein!&quot; steht unten, was an deinem Term anders ist und ob er wenigstens denselben Wert hat wie die Aufgabe. Mit B (oder im selben Menü: &quot;Baum zeigen&quot;) siehst du rechts die Aufgabe und deine Terme als Bäume: was du schon richtig gebaut hast, ist grün, und nach &quot;nein!&quot; ist die Stelle rot umrandet, die anders ist.
 
 Wenn du die Schrift schlecht lesen kannst, drücke K (oder wähle im selben Menü &quot;Hoher Kontrast&quot;): Dann stehen alle Texte kräftiger auf dunklem Grund, und die Terme werden größer. Mit F11 füllt das Fenster den ganzen Bildschirm, etwa für einen Beamer, und alles wird größer; F11 noch einmal holt es zurück.</source>
         <translation>&quot;Quirlan for Wendrin&quot;
@@ -817,7 +829,7 @@ Notes:
 Quirlan saves nothing. Every game starts with 0 points; the more points, the higher the level and the bigger the tasks. If you reach level 6, you have won the game.
 Have fun with Quirlan!
 
-Tips: If you are stuck, press H or right-click the terms or the task and choose &quot;Tip&quot;. Quirlan shows you the next step; that costs points like &quot;Undo last action&quot;. After the comparison, &quot;Show me&quot; (key M or the same menu) builds the task for you, and after &quot;no!&quot; the bottom of the window says what is different about your term. With B (or in the same menu: &quot;Show tree&quot;) you see the task and your terms as trees on the right: what you have already built right is green, and after &quot;no!&quot; the place that is different has a red frame.
+Tips: If you are stuck, press H or right-click the terms or the task and choose &quot;Tip&quot;. Quirlan shows you the next step; that costs points like &quot;Undo last action&quot;. After the comparison, &quot;Show me&quot; (key M or the same menu) builds the task for you, and after &quot;no!&quot; the bottom of the window says what is different about your term and whether it at least has the value of the task. With B (or in the same menu: &quot;Show tree&quot;) you see the task and your terms as trees on the right: what you have already built right is green, and after &quot;no!&quot; the place that is different has a red frame.
 
 If the writing is hard for you to read, press K (or choose &quot;High contrast&quot; in the same menu): then every text stands out strongly on a dark background, and the terms get bigger. With F11 the window fills the whole screen, for a projector for example, and everything gets bigger; F11 again brings it back.</translation>
     </message>
@@ -1739,6 +1751,18 @@ If the writing is hard for you to read, press K (or choose &quot;High contrast&q
     <message>
         <source>Aufgabenliste öffnen …</source>
         <translation>Open task list…</translation>
+    </message>
+    <message>
+        <source>Richtig – in der Aufgabe stehen die Faktoren andersherum</source>
+        <translation>Right – in the task the factors are the other way round</translation>
+    </message>
+    <message>
+        <source>Richtig – in der Aufgabe stehen die Summanden andersherum</source>
+        <translation>Right – in the task the summands are the other way round</translation>
+    </message>
+    <message>
+        <source>Dein Term hat denselben Wert wie die Aufgabe, ist aber anders gebaut: %1</source>
+        <translation>Your term has the same value as the task, but is built differently: %1</translation>
     </message>
 </context>
 <context>

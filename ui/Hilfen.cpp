@@ -13,6 +13,7 @@
 #include "bauplan/Unterschied.h"
 #include "bauplan/Zitat.h"
 #include "game/Spiel.h"
+#include "wert/Vertauscht.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -328,13 +329,24 @@ void Hilfen::NeueAufgabe() {
 void Hilfen::Verglichen() {
     Aufheben();
     hinweisGemerkt_ = false;
-    const bool richtig = f_.Stapel.Mem0.Text == f_.Spiel.Aufgabe;
-    f_.Zaehler.Vergleichen(f_.Stapel.Mem0.Text, richtig);
-    if (richtig) {
+    const std::string& term = f_.Stapel.Mem0.Text;
+    const bool richtig = f_.Spiel.Richtig(term);
+    f_.Zaehler.Vergleichen(term, richtig);
+    if (richtig && term == f_.Spiel.Aufgabe) {
         f_.HinweisVerbergen();
-    } else if (const auto erklaerung = Erklaeren(f_.Spiel.Aufgabe, f_.Stapel.Mem0.Text)) {
+    } else if (richtig) {
+        // Right by the list's rule: swapped parts of sums or products.
+        f_.HinweisZeigen(NurVertauscht(f_.Spiel.Aufgabe, term) == Vertauschung::Faktoren
+                             ? tr("Richtig – in der Aufgabe stehen die Faktoren andersherum")
+                             : tr("Richtig – in der Aufgabe stehen die Summanden andersherum"));
+    } else if (const auto erklaerung = Erklaeren(f_.Spiel.Aufgabe, term)) {
         // The sentence names the place; the labels and the trees show it.
-        f_.HinweisZeigen(QString::fromStdString(erklaerung->satz));
+        const QString satz = QString::fromStdString(erklaerung->satz);
+        f_.HinweisZeigen(f_.Zaehler.Stand().gleicherWert == true
+                             ? tr("Dein Term hat denselben Wert wie die Aufgabe, ist aber anders "
+                                  "gebaut: %1")
+                                   .arg(satz)
+                             : satz);
         f_.c.AufgabeL->StelleMarkieren(erklaerung->inAufgabe);
         f_.c.Mem0L->StelleMarkieren(erklaerung->imTerm);
         f_.findChild<Baumbereich*>()->UnterschiedMarkieren(*erklaerung);

@@ -219,7 +219,8 @@ bool Lektion::ListeOeffnen() {
     }
     delete zusammenfassung_;
     AufgabeBeenden(); // the task in play belongs to what was played before
-    f_.ListeVorgeben(std::move(liste.aufgaben), std::move(liste.zeilen), pfad);
+    f_.ListeVorgeben(std::move(liste.aufgaben), std::move(liste.zeilen), pfad,
+                     liste.vertauschtRichtig);
     f_.AufgabeBBClick();
     return true;
 }

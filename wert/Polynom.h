@@ -38,7 +38,7 @@ public:
     static constexpr std::size_t HoechstensWoerter = 2048;   // 65,536 bits a coefficient
     static constexpr std::size_t HoechstensGlieder = 20'000; // terms of a polynomial
     static constexpr std::uint32_t HoechsterExponent = 1'000'000;
-    static constexpr std::size_t HoechstensArbeit = 40'000'000; // word products and term steps
+    static constexpr std::size_t HoechstensArbeit = 2'000'000; // word products and term steps
 
     // Books the work; false once the budget is spent, and from then on.
     [[nodiscard]] bool Tragen(std::size_t arbeit);

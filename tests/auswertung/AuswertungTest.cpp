@@ -96,7 +96,7 @@ TEST(AuswertungAusfuehren, EscapesWhatTheRecordsHold) {
     ordner.Datei("a.csv",
                  Protokolldatei("2026-12-15 08:00:00;" + boese + ";" + boese + ";1;1;" + boese +
                                 ";nein;0;0;1;0;1;0;0;0;0;nein;\"<img src=x onerror=y>\";5;1;" +
-                                boese + "\r\n"));
+                                boese + ";nein\r\n"));
     const fs::path seite = ordner.Pfad() / "seite.html";
     const Lauf lauf = Ausfuehren({ordner.Pfad().string(), "--html", seite.string()});
     ASSERT_EQ(lauf.code, 0) << lauf.fehler;

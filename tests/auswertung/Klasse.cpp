@@ -28,7 +28,8 @@ std::string Code(std::size_t i) {
 }
 
 // Task 3 is "( a + b ) ^ 2"; Ben, Cem and Dana built the power spread over the sum, Emil swapped
-// the sum; Dario (the last) got every other task wrong and left task 12 open.
+// the sum, which keeps the value; Dario (the last) got every other task wrong and left task 12
+// open.
 std::string Klassenprotokoll(std::size_t schueler, const std::string& tag) {
     std::string zeilen;
     for (int a = 1; a <= 12; ++a) {
@@ -36,10 +37,12 @@ std::string Klassenprotokoll(std::size_t schueler, const std::string& tag) {
         std::string urteil = "ja";
         std::string art;
         std::string term = aufgabe;
+        std::string gleich = "ja";
         if (a == 3 && schueler >= 1 && schueler <= 3) {
             urteil = "nein";
             art = "verteilt";
             term = "a ^ 2 + b ^ 2";
+            gleich = "nein";
         } else if (a == 3 && schueler == 4) {
             urteil = "nein";
             art = "vertauscht";
@@ -47,15 +50,17 @@ std::string Klassenprotokoll(std::size_t schueler, const std::string& tag) {
         } else if (schueler == 29 && a == 12) {
             urteil = "offen";
             term.clear();
+            gleich.clear();
         } else if (schueler == 29 && a % 2 == 0) {
             urteil = "nein";
             art = "operand";
             term = "x * 1";
+            gleich = "nein";
         }
         const std::string zeit = "08:" + std::to_string(10 + a) + ":00";
         std::string zeile =
             Listenzeile(zeit, Code(schueler), "potenzen.txt", std::to_string(a + 1), urteil,
-                        schueler == 29 ? 1 : 0, art, 30, term, std::to_string(a));
+                        schueler == 29 ? 1 : 0, art, 30, term, std::to_string(a), gleich);
         zeile.replace(0, 10, tag);
         // The task's text, which Listenzeile takes from the line.
         const std::string platzhalter = ";2;Aufgabe " + std::to_string(a + 1) + ";";
@@ -118,6 +123,9 @@ TEST_F(Klasse, TheTableSaysWhoWhereWhat) {
                     "x2  +2  x2  +2  o2");
     EXPECT_EQ(z[3], "Ben           24       22       2      0  12:00  +   +   x   +   +   +   +   "
                     "+   +   +   +   +");
+    EXPECT_TRUE(z[6].starts_with("Emil ") && z[6].ends_with("12:00  +   +   =   +   +   +   +   "
+                                                            "+   +   +   +   +"))
+        << z[6];
     EXPECT_TRUE(z[31].starts_with("Zoe ")) << z[31];
     EXPECT_NE(tabelle.find("Wer braucht Hilfe? Dario (10 falsch, meist andere Zahl oder Variable), "
                            "Ben (2 falsch, meist Potenz auf die Teile verteilt), Cem (2 falsch, "
@@ -127,7 +135,8 @@ TEST_F(Klasse, TheTableSaysWhoWhereWhat) {
         << tabelle;
     EXPECT_NE(tabelle.find("Aufgabe 3: ( a + b ) ^ 2\n"
                            "  3 × a ^ 2 + b ^ 2 (Ben, Cem, Dana) – Potenz auf die Teile verteilt\n"
-                           "  1 × ( b + a ) ^ 2 (Emil) – Teile vertauscht\n"),
+                           "  1 × ( b + a ) ^ 2 (Emil) – Teile vertauscht, gleicher Wert\n"
+                           "  2 falsche Antworten hatten den Wert der Aufgabe.\n"),
               std::string::npos)
         << tabelle;
     EXPECT_NE(tabelle.find("Richtig je Stunde\nName    15.12.2026  22.12.2026\n"),
@@ -157,6 +166,8 @@ TEST_F(Klasse, ThePageAndTheMergedRows) {
     EXPECT_EQ(zeilen, 30u);
     EXPECT_NE(matrix.find("<tr><td>Dario</td>"), std::string::npos);
     EXPECT_NE(matrix.find("<span class=\"art\">Potenz auf die Teile verteilt</span>"),
+              std::string::npos);
+    EXPECT_NE(matrix.find("<td class=\"zelle gleich\"><span aria-hidden=\"true\">✗ =</span>"),
               std::string::npos);
     EXPECT_NE(html.find("Wer braucht Hilfe?</strong> Dario (5 falsch, meist andere Zahl oder "
                         "Variable)"),

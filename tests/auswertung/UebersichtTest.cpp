@@ -108,7 +108,7 @@ TEST(UebersichtBilden, ShowsWhoBuiltWhatPerTask) {
         Listenzeile("08:00:00", "Cem", "l.txt", "4", "nein", 0, "rechenart", 9, "a ^ 2 + b ^ 2",
                     "3") +
         Listenzeile("08:00:00", "Emil", "l.txt", "4", "nein", 3, "vertauscht", 9, "( b + a ) ^ 2",
-                    "3") +
+                    "3", "ja") +
         Listenzeile("08:01:00", "Emil", "l.txt", "2", "ja", 0, "", 9, "x", "1") +
         Listenzeile("08:01:00", "Ben", "l.txt", "2", "offen", 0, "", 9, "", "1")));
     ASSERT_EQ(uebersicht.size(), 1u);
@@ -121,21 +121,25 @@ TEST(UebersichtBilden, ShowsWhoBuiltWhatPerTask) {
     ASSERT_EQ(a.falscheAntworten.size(), 2u);
     EXPECT_EQ(Antworttext(a.falscheAntworten[0]),
               "3 × a ^ 2 + b ^ 2 (Ben, Cem, Dana) – andere Rechenart");
-    EXPECT_EQ(Antworttext(a.falscheAntworten[1]), "1 × ( b + a ) ^ 2 (Emil) – Teile vertauscht");
+    EXPECT_EQ(Antworttext(a.falscheAntworten[1]),
+              "1 × ( b + a ) ^ 2 (Emil) – Teile vertauscht, gleicher Wert");
+    EXPECT_EQ(a.gleicherWert, 1);
+    EXPECT_EQ(GleicherWertText(a), "1 falsche Antwort hatte den Wert der Aufgabe.");
 
     std::vector<std::string> reihe;
     for (std::size_t s = 0; s < l.schueler.size(); ++s) {
         std::string zellen = l.schueler[s].name + ":";
         for (const auto& z : l.zellen[s]) {
-            zellen += !z                           ? " -"
-                      : z->urteil == Urteil::Ja    ? " ja" + std::to_string(z->tipps)
-                      : z->urteil == Urteil::Offen ? " offen"
-                                                   : " " + z->art + std::to_string(z->tipps);
+            zellen += !z                        ? " -"
+                      : z->urteil == Urteil::Ja ? " ja" + std::to_string(z->tipps)
+                      : z->urteil == Urteil::Offen
+                          ? " offen"
+                          : " " + z->art + std::to_string(z->tipps) + (z->gleicherWert ? "=" : "");
         }
         reihe.push_back(zellen);
     }
     // Emil has the most tips; Ben and the others a wrong answer each, Ben with tips.
-    EXPECT_EQ(reihe, (std::vector<std::string>{"Emil: ja0 vertauscht3", "Ben: offen ja2",
+    EXPECT_EQ(reihe, (std::vector<std::string>{"Emil: ja0 vertauscht3=", "Ben: offen ja2",
                                                "Cem: - rechenart0", "Dana: - rechenart0"}));
     ASSERT_EQ(HilfeBrauchen(l, 5).size(), 4u);
     EXPECT_EQ(Hilfetext(*HilfeBrauchen(l, 5)[0]), "Emil (1 falsch, meist Teile vertauscht)");

@@ -18,7 +18,7 @@ const std::string Kopf = std::string(ByteOrderMark) + std::string(Kopfzeile) + "
 std::string Zeile(const std::string& name, const std::string& urteil, const std::string& tipps,
                   const std::string& sekunden, const std::string& ende = "\r\n") {
     return "2026-12-15 13:05:12;" + name + ";klasse7b.txt;4;2;( a + b ) * c;" + urteil +
-           ";8;5;6;1;5;0;" + tipps + ";1;0;nein;gruppierung;" + sekunden + ";3;a + b * c" + ende;
+           ";8;5;6;1;5;0;" + tipps + ";1;0;nein;gruppierung;" + sekunden + ";3;a + b * c;ja" + ende;
 }
 
 // The same row as records wrote it before the task's number and the compared term were kept.
@@ -96,18 +96,18 @@ TEST(IstProtokoll, OnlyWithTheHeader) {
     EXPECT_FALSE(IstProtokoll(""));
     EXPECT_FALSE(IstProtokoll("\xEF\xBB\xBF"));
     EXPECT_FALSE(IstProtokoll(" " + kopf));
-    EXPECT_TRUE(IstProtokoll(std::string(KopfzeileOhneTerm) + "\r\n"));
-    EXPECT_FALSE(IstProtokoll(std::string(KopfzeileOhneTerm) + ";Nummer\r\n"));
+    EXPECT_TRUE(IstProtokoll(std::string(AlteKopfzeile) + "\r\n"));
+    EXPECT_FALSE(IstProtokoll(std::string(AlteKopfzeile) + ";Nummer\r\n"));
 }
 
 // A record of the older header reads with its own columns, the task's number and the compared
 // term empty; written again it has today's header, and its rows read back the same.
 TEST(ProtokollLesen, ReadsOlderRecords) {
-    const std::string alt = std::string(ByteOrderMark) + std::string(KopfzeileOhneTerm) + "\r\n";
+    const std::string alt = std::string(ByteOrderMark) + std::string(AlteKopfzeile) + "\r\n";
     const Protokoll p = ProtokollLesen(alt + AlteZeile("Anna") + Zeile("Ben", "ja", "0", "1"));
     ASSERT_EQ(p.eintraege.size(), 1u);
     ASSERT_EQ(p.hinweise.size(), 1u);
-    EXPECT_EQ(p.hinweise[0], "Zeile 3 hat 21 statt 19 Feldern und zählt nicht.");
+    EXPECT_EQ(p.hinweise[0], "Zeile 3 hat 22 statt 19 Feldern und zählt nicht.");
     const Eintrag& e = p.eintraege[0];
     EXPECT_EQ(e.Feld(Spalte::Name), "Anna");
     EXPECT_EQ(e.Feld(Spalte::Sekunden), "9");
@@ -117,7 +117,7 @@ TEST(ProtokollLesen, ReadsOlderRecords) {
     EXPECT_EQ(e.zeile, 4);
     std::ostringstream neu;
     ProtokollSchreiben(p.eintraege, neu);
-    EXPECT_EQ(neu.str(), Kopf + AlteZeile("Anna").insert(AlteZeile("Anna").size() - 2, ";;"));
+    EXPECT_EQ(neu.str(), Kopf + AlteZeile("Anna").insert(AlteZeile("Anna").size() - 2, ";;;"));
     const Protokoll wieder = ProtokollLesen(neu.str());
     ASSERT_EQ(wieder.eintraege.size(), 1u);
     EXPECT_TRUE(wieder.eintraege[0].GleicheFelder(e));
@@ -182,7 +182,7 @@ TEST(ProtokollLesen, KeepsEveryWholeRow) {
              Zeile("Cem", "ja", "-1", "1") + Zeile("Dora", "ja", "0", "9999999999999") +
              Zeile("Emil", "ja", "1", "2"),
          {"Emil"},
-         {"Zeile 2 hat 3 statt 21 Feldern und zählt nicht.",
+         {"Zeile 2 hat 3 statt 22 Feldern und zählt nicht.",
           "Zeile 3 hat kein Urteil ja, nein oder offen und zählt nicht.",
           "Zeile 4 hat keine Zahl bei Tipps und zählt nicht.",
           "Zeile 5 hat keine Zahl bei Sekunden und zählt nicht."}},
@@ -211,7 +211,7 @@ TEST(ProtokollLesen, KeepsEveryWholeRow) {
 TEST(ProtokollLesen, ReadsTheCountedColumns) {
     const Protokoll p = ProtokollLesen(
         Kopf + Zeile("Anna", "nein", "3", "75") +
-        "2026-12-15 13:06:00;Anna;zufällig;;1;x * 3;offen;0;0;1;0;3;0;0;0;0;nein;;5;;\r\n");
+        "2026-12-15 13:06:00;Anna;zufällig;;1;x * 3;offen;0;0;1;0;3;0;0;0;0;nein;;5;;;\r\n");
     ASSERT_EQ(p.eintraege.size(), 2u);
     const Eintrag& liste = p.eintraege[0];
     EXPECT_EQ(liste.urteil, Urteil::Nein);
@@ -223,6 +223,28 @@ TEST(ProtokollLesen, ReadsTheCountedColumns) {
     EXPECT_EQ(zufaellig.urteil, Urteil::Offen);
     EXPECT_EQ(zufaellig.zeile, std::nullopt);
     EXPECT_EQ(zufaellig.Feld(Spalte::Liste), Zufaellig);
+}
+
+// A record written before the column "gleicher Wert" reads with it empty, and the merged rows
+// have it.
+TEST(ProtokollLesen, ReadsRecordsWithoutTheValueColumn) {
+    const std::string alt = std::string(ByteOrderMark) + std::string(AlteKopfzeile) + "\r\n" +
+                            "2026-12-15 13:06:00;Anna;zufällig;;1;x * 3;nein;0;0;1;0;3;0;0;0;0;"
+                            "nein;anders;5\r\n";
+    EXPECT_TRUE(IstProtokoll(alt.substr(0, ByteOrderMark.size() + Kopfzeile.size() + 1)));
+    const Protokoll p = ProtokollLesen(alt);
+    ASSERT_EQ(p.eintraege.size(), 1u);
+    EXPECT_TRUE(p.hinweise.empty());
+    EXPECT_EQ(p.eintraege[0].Feld(Spalte::Fehlerart), "anders");
+    EXPECT_EQ(p.eintraege[0].Feld(Spalte::GleicherWert), "");
+    std::ostringstream aus;
+    ProtokollSchreiben(p.eintraege, aus);
+    EXPECT_EQ(aus.str(), Kopf + "2026-12-15 13:06:00;Anna;zufällig;;1;x * 3;nein;0;0;1;0;3;0;0;0;"
+                                "0;nein;anders;5;;;\r\n");
+    EXPECT_EQ(ProtokollLesen(Kopf + Zeile("Anna", "nein", "0", "1"))
+                  .eintraege[0]
+                  .Feld(Spalte::GleicherWert),
+              "ja");
 }
 
 // A file without the header is no record and gives no rows, whatever follows.

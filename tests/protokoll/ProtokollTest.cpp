@@ -41,7 +41,8 @@ Aufgabenstand Gespielt(std::string aufgabe, std::optional<bool> richtig, std::st
 TEST_F(Protokoll, SpaltenEinerGespieltenAufgabe) {
     // Each column of a row comes from the played task: its origin (the list, the line and the
     // number the pupil saw), its counts, the cheapest build, the verdict with the kind of mistake
-    // after "nein", whole seconds, and the term compared, none when the task stayed open.
+    // after "nein", whole seconds, the term compared (none when the task stayed open), and whether
+    // it had the task's value.
     struct Fall {
         const char* name;
         Aufgabenstand stand;
@@ -55,12 +56,17 @@ TEST_F(Protokoll, SpaltenEinerGespieltenAufgabe) {
     richtig.aktionen = 5;
     richtig.tausche = 1;
     richtig.widerrufe = 1;
+    richtig.gleicherWert = true;
     Aufgabenstand falsch = Gespielt("( x - 3 ) * y", false, "( x - 4 ) * y");
     falsch.punkteVorher = 4;
     falsch.tipps = 2;
     falsch.loeschen = 1;
     falsch.vorgefuehrt = true;
+    falsch.gleicherWert = false;
     const Aufgabenstand offen = Gespielt("a * b ^ c", std::nullopt, "");
+    // A list that counts swapped parts as right: "ja", with what was swapped and the same value.
+    Aufgabenstand vertauscht = Gespielt("( p + h ) * 58", true, "58 * ( p + h )");
+    vertauscht.gleicherWert = true;
     const Fall faelle[] = {
         {"Lena",
          richtig,
@@ -85,7 +91,8 @@ TEST_F(Protokoll, SpaltenEinerGespieltenAufgabe) {
           "",
           "12",
           "",
-          "a + b"}},
+          "a + b",
+          "ja"}},
         {"Ömer",
          falsch,
          {"woche3.txt", 7, 2},
@@ -109,7 +116,8 @@ TEST_F(Protokoll, SpaltenEinerGespieltenAufgabe) {
           "operand",
           "12",
           "2",
-          "( x - 4 ) * y"}},
+          "( x - 4 ) * y",
+          "nein"}},
         {"=Max",
          offen,
          {"l.txt", 12, 10},
@@ -133,7 +141,33 @@ TEST_F(Protokoll, SpaltenEinerGespieltenAufgabe) {
           "",
           "12",
           "10",
+          "",
           ""}},
+        {"Lena",
+         vertauscht,
+         {"woche3.txt", 8, 3},
+         {"2026-12-15 13:05:12",
+          "Lena",
+          "woche3.txt",
+          "8",
+          "1",
+          "( p + h ) * 58",
+          "ja",
+          "0",
+          "0",
+          "0",
+          "0",
+          "5",
+          "0",
+          "0",
+          "0",
+          "0",
+          "nein",
+          "vertauscht",
+          "12",
+          "3",
+          "58 * ( p + h )",
+          "ja"}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.stand.aufgabe);

@@ -83,7 +83,7 @@ QString Hinweis(const Spielfenster& s) {
 }
 
 // The columns that follow from the play itself, without the time, the kind, the seconds, the
-// number and the term.
+// number, the term and the value.
 QStringList Gespielt(const QStringList& zeile) {
     return zeile.mid(1, 16);
 }
@@ -167,7 +167,7 @@ void ErgebnisseTest::listeMitAufzeichnung() {
     };
     const QStringList terme{"a + b", "", "k + 5"}; // the second compared an empty slot
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
-        QCOMPARE(zeilen[i].size(), 21);
+        QCOMPARE(zeilen[i].size(), 22);
         QCOMPARE(Gespielt(zeilen[i]), erwartet[i]);
         QCOMPARE(zeilen[i][19], QString::number(i + 1)); // "Aufgabe 2 von 3", at line 5
         QCOMPARE(zeilen[i][20], terme[static_cast<qsizetype>(i)]);

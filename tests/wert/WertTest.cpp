@@ -65,6 +65,12 @@ TEST(GleicherWert, Polynome) {
         {"a ^ b * c", "c * a ^ b", true},
         {"a ^ b * a ^ c", "a ^ ( b + c )", false},
         {"4 ^ ( 1 : 2 )", "4 ^ ( 2 : 4 )", true},
+        {"x ^ ( 4 : 2 )", "x * x", true},
+        {"x ^ ( a - a + 2 )", "x ^ 2", false}, // an exponent with a variable is no number
+        // a high power of a sum is kept whole, as its own quantity
+        {"( g + t - v * d ) ^ 49 : d * h", "h * ( g + t - v * d ) ^ 49 : d", true},
+        {"( a + b ) ^ 49", "( b + a ) ^ 49", true},
+        {"( a + b + c ) ^ 20", "( a + b + c ) ^ 19 * ( a + b + c )", false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.aufgabe) + " / " + std::string(f.term));
@@ -95,11 +101,11 @@ TEST(GleicherWert, OhneWert) {
     }
 }
 
-// Past the arithmetic's limits it answers false rather than overflow or take long: a value of
-// 99 ^ 9801 has 65,000 bits, one more power has too many for any machine.
+// Past the arithmetic's limits it answers false rather than overflow or take long: 99 ^ 9801 has
+// 65,000 bits, and 99 ^ 970299 more than any machine reckons with.
 TEST(GleicherWert, Grenzen) {
-    EXPECT_TRUE(GleicherWert("99 ^ 99 ^ 2", "99 ^ 198"));
-    EXPECT_TRUE(GleicherWert("99 ^ 99 ^ 99", "99 ^ 9801"));
+    EXPECT_TRUE(GleicherWert("99 ^ 99 ^ 9", "99 ^ 891"));
+    EXPECT_FALSE(GleicherWert("99 ^ 99 ^ 99", "99 ^ 9801"));
     EXPECT_FALSE(GleicherWert("99 ^ 99 ^ 99 ^ 99", "( 99 ^ 99 ) ^ 9801"));
     EXPECT_FALSE(GleicherWert("x ^ 99999999", "x ^ 99999999 + 0"));
     EXPECT_TRUE(GleicherWert("x ^ 999999 * x", "x ^ 1000000"));
