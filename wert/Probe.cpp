@@ -1,8 +1,6 @@
 // Arithmetic modulo the Mersenne prime 2^61 - 1, with 128-bit products.
 #include "Probe.h"
 
-#include "term/Operand.h"
-
 namespace quirlan::wert {
 namespace {
 
@@ -66,10 +64,8 @@ std::optional<std::uint64_t> Probe::Wert(const Lesung& l, int k) {
     const Lesung::Knoten& n = l[k];
     switch (n.art) {
     case Lesung::Art::Operand:
-        if (IstZahl(n.text)) {
-            if (const auto d = DezimalLesen(n.text)) {
-                return Zahl(*d);
-            }
+        if (const auto d = DezimalLesen(n.text)) {
+            return Zahl(*d);
         }
         return NameWert(n.text, punkt_);
     case Lesung::Art::Gegenzahl: {

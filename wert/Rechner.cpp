@@ -53,7 +53,7 @@ bool OhneVariable(const Lesung& l, int k) {
     const Lesung::Knoten& n = l[k];
     switch (n.art) {
     case Lesung::Art::Operand:
-        return IstZahl(n.text) && DezimalLesen(n.text).has_value();
+        return DezimalLesen(n.text).has_value();
     case Lesung::Art::Gegenzahl:
         return OhneVariable(l, n.links);
     case Lesung::Art::Verknuepfung:
@@ -65,6 +65,9 @@ bool OhneVariable(const Lesung& l, int k) {
 } // namespace
 
 std::optional<Dezimal> DezimalLesen(std::string_view text) {
+    if (!IstZahl(text)) {
+        return std::nullopt;
+    }
     const std::size_t komma = text.find_first_of(",.");
     Dezimal d{std::string(text.substr(0, komma))};
     if (komma != std::string_view::npos) {
@@ -82,10 +85,8 @@ std::optional<Bruchterm> Rechner::Wert(const Lesung& l, int k) {
     const Lesung::Knoten& n = l[k];
     switch (n.art) {
     case Lesung::Art::Operand:
-        if (IstZahl(n.text)) {
-            if (const auto d = DezimalLesen(n.text)) {
-                return Dezimalbruch(*d);
-            }
+        if (const auto d = DezimalLesen(n.text)) {
+            return Dezimalbruch(*d);
         }
         return Name(n.text);
     case Lesung::Art::Gegenzahl: {

@@ -12,8 +12,9 @@
 
 namespace quirlan::wert {
 
-// Digits with at most one "," or "." between them, as digits and the number of places after the
-// sign: "3,25" is 325 and 2. nullopt for a number no one writes ("2..,", "3,").
+// A number (IstZahl) with at most one "," or "." between its digits, as digits and the number of
+// places after the sign: "3,25" is 325 and 2. nullopt for anything else: a variable, or a number
+// no one writes ("2..,", "3,").
 struct Dezimal {
     std::string ziffern;
     std::size_t stellen = 0;

@@ -48,6 +48,7 @@ TEST_F(Protokoll, SpaltenEinerGespieltenAufgabe) {
         Aufgabenstand stand;
         Herkunft herkunft;
         std::vector<std::string> spalten;
+        const char* gleicherWert = ""; // the last column
     };
     Aufgabenstand richtig = Gespielt("a + b", true, "a + b");
     richtig.level = 2;
@@ -91,8 +92,8 @@ TEST_F(Protokoll, SpaltenEinerGespieltenAufgabe) {
           "",
           "12",
           "",
-          "a + b",
-          "ja"}},
+          "a + b"},
+         "ja"},
         {"Ömer",
          falsch,
          {"woche3.txt", 7, 2},
@@ -116,8 +117,8 @@ TEST_F(Protokoll, SpaltenEinerGespieltenAufgabe) {
           "operand",
           "12",
           "2",
-          "( x - 4 ) * y",
-          "nein"}},
+          "( x - 4 ) * y"},
+         "nein"},
         {"=Max",
          offen,
          {"l.txt", 12, 10},
@@ -141,7 +142,6 @@ TEST_F(Protokoll, SpaltenEinerGespieltenAufgabe) {
           "",
           "12",
           "10",
-          "",
           ""}},
         {"Lena",
          vertauscht,
@@ -166,12 +166,14 @@ TEST_F(Protokoll, SpaltenEinerGespieltenAufgabe) {
           "vertauscht",
           "12",
           "3",
-          "58 * ( p + h )",
-          "ja"}},
+          "58 * ( p + h )"},
+         "ja"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.stand.aufgabe);
-        EXPECT_EQ(quirlan::Spalten(f.stand, f.name, f.herkunft), f.spalten);
+        std::vector<std::string> spalten = f.spalten;
+        spalten.emplace_back(f.gleicherWert);
+        EXPECT_EQ(quirlan::Spalten(f.stand, f.name, f.herkunft), spalten);
     }
 }
 

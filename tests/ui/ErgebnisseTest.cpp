@@ -82,8 +82,7 @@ QString Hinweis(const Spielfenster& s) {
     return l != nullptr && l->isVisible() ? l->text() : QString();
 }
 
-// The columns that follow from the play itself, without the time, the kind, the seconds, the
-// number, the term and the value.
+// The columns that follow from the play itself, from the name to "Zeig's mir".
 QStringList Gespielt(const QStringList& zeile) {
     return zeile.mid(1, 16);
 }
@@ -173,6 +172,7 @@ void ErgebnisseTest::listeMitAufzeichnung() {
         QCOMPARE(zeilen[i][20], terme[static_cast<qsizetype>(i)]);
         QCOMPARE(zeilen[i][17].isEmpty(), i != 1); // the kind of mistake, after "nein!" only
         QVERIFY(zeilen[i][18].toInt() < 60);
+        QCOMPARE(zeilen[i][21], i == 1 ? QStringLiteral("nein") : QStringLiteral("ja"));
         QCOMPARE(zeilen[i][0].size(), 19); // "2026-12-15 13:05:12"
     }
 
