@@ -92,6 +92,7 @@ public:
                         std::to_string(20 + folge.Naechste(200)),
                         std::to_string(a),
                         richtig ? aufgabe : "a + " + std::to_string(a) + falsch,
+                        richtig ? "ja" : "nein",
                     };
                     inhalt += CsvZeile(felder);
                 }
