@@ -65,7 +65,7 @@ void AufgabeZaehlen(const Eintrag& e, const std::string& name, const std::string
         a.zeile.nummer = e.nummer;
     }
     const std::string art(e.Feld(Spalte::Fehlerart));
-    if (!art.empty()) {
+    if (falsch && !art.empty()) { // a list may accept swapped parts: "ja" with its kind
         ++a.fehlerarten[art];
     }
     if (falsch) {

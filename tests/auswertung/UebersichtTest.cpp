@@ -50,15 +50,17 @@ TEST(UebersichtBilden, CountsTheFirstTryPerPupil) {
                   Listenzeile("08:00:00", "Ben", "l.txt", "3", "ja") +
                   Listenzeile("08:10:00", "Cem", "l.txt", "3", "nein", 2, "gruppierung") +
                   Listenzeile("08:20:00", "Cem", "l.txt", "3", "nein", 0, "vertauscht") +
-                  Listenzeile("08:30:00", "Cem", "l.txt", "3", "offen")));
+                  Listenzeile("08:30:00", "Cem", "l.txt", "3", "offen") +
+                  // A list that accepts swapped parts: right, with the kind, which is no mistake.
+                  Listenzeile("08:40:00", "Dora", "l.txt", "3", "ja", 0, "vertauscht")));
     ASSERT_EQ(uebersicht.size(), 1u);
     ASSERT_EQ(uebersicht[0].aufgaben.size(), 1u);
     const Aufgabenzeile& a = uebersicht[0].aufgaben[0];
     EXPECT_EQ(a.zeile, 3);
     EXPECT_EQ(a.aufgabe, "Aufgabe 3");
-    EXPECT_EQ(a.schueler, 3);
-    EXPECT_EQ(a.ersterVersuch, 1);
-    EXPECT_EQ(a.versuche, 6);
+    EXPECT_EQ(a.schueler, 4);
+    EXPECT_EQ(a.ersterVersuch, 2);
+    EXPECT_EQ(a.versuche, 7);
     EXPECT_EQ(a.falsch, 3);
     EXPECT_EQ(a.tipps, 3);
     ASSERT_EQ(a.fehlerarten.size(), 2u);
