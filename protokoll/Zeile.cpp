@@ -1,6 +1,6 @@
 #include "Zeile.h"
 
-#include "auswertung/Protokoll.h"
+#include "Protokoll.h"
 #include "bauplan/Bauplan.h"
 #include "bauplan/Unterschied.h"
 
@@ -59,6 +59,8 @@ std::vector<std::string> Spalten(const Aufgabenstand& stand, std::string_view na
         stand.vorgefuehrt ? "ja" : "nein",
         fehlerart,
         Zahl(std::max<long long>(sekunden, 0)),
+        herkunft.nummer ? Zahl(static_cast<long long>(*herkunft.nummer)) : "",
+        stand.richtig ? stand.term : "",
         !stand.gleicherWert   ? ""
         : *stand.gleicherWert ? "ja"
                               : "nein",

@@ -72,4 +72,14 @@ Wenn du die Schrift schlecht lesen kannst, drücke K (oder wähle im selben Men�
 
 Im selben Menü schreibt "Schulschrift: · und −" die Terme wie im Schulbuch: mit · für mal und − für minus.)doku");
 
+// Without a record the help text stays as it is; with one, its sentence about storing says what
+// is kept, where and for whom.
+const char DokuNichtsGespeichert[] = QT_TRANSLATE_NOOP("DokuText", "Quirlan speichert nichts.");
+const char DokuAufzeichnung[] = QT_TRANSLATE_NOOP(
+    "DokuText",
+    "Quirlan zeichnet in diesem Spiel deine Ergebnisse auf: für jede Aufgabe eine Zeile mit "
+    "deinem Namen, der Aufgabe, deinem Term, ob er richtig war, den Punkten, Tipps und der Zeit. "
+    "Sie steht in einer Datei im Ordner „%1“, für deine Lehrerin oder deinen Lehrer; Quirlan "
+    "schickt nichts ins Internet.");
+
 } // namespace quirlan

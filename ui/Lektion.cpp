@@ -1,5 +1,6 @@
 #include "Lektion.h"
 
+#include "DokuText.h"
 #include "Fortschritt.h"
 #include "Listenbericht.h"
 #include "NamenDialog.h"
@@ -9,21 +10,24 @@
 
 #include "aufgabenliste/Antwort.h"
 #include "aufgabenliste/Aufgabenliste.h"
-#include "auswertung/Csv.h"
 #include "game/Startlevel.h"
+#include "protokoll/Csv.h"
 #include "protokoll/Dateiname.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QSysInfo>
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
 #include <iostream>
 
 namespace quirlan {
@@ -33,9 +37,32 @@ Uhrzeit Jetzt() {
     return std::chrono::system_clock::now();
 }
 
+// Runs once, just after the window is first shown: the lesson begins then, before the first task,
+// also where no window manager makes the window active and the game waits for the first click.
+class BeimZeigen final : public QObject {
+public:
+    BeimZeigen(QWidget& fenster, std::function<void()> tun)
+        : QObject(&fenster), tun_(std::move(tun)) {
+        fenster.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* ziel, QEvent* e) override {
+        if (ziel == parent() && e->type() == QEvent::Show) {
+            parent()->removeEventFilter(this);
+            QTimer::singleShot(0, this, tun_); // once the window is on the screen
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> tun_;
+};
+
 } // namespace
 
-Lektion::Lektion(TQuirlanF& fenster) : f_(fenster) {}
+Lektion::Lektion(TQuirlanF& fenster) : f_(fenster) {
+    new BeimZeigen(f_, [this] { Beginnen(); });
+}
 
 Lektion::~Lektion() {
     AufgabeBeenden();
@@ -53,6 +80,10 @@ void Lektion::ListeMerken(std::vector<std::size_t> zeilen, const std::string& da
 }
 
 void Lektion::Beginnen() {
+    if (begonnen_) {
+        return;
+    }
+    begonnen_ = true;
     if (ordner_.isEmpty()) {
         ordner_ = QSettings().value(QStringLiteral("Ergebnisse/Ordner")).toString();
     }
@@ -65,7 +96,7 @@ void Lektion::Beginnen() {
         return;
     }
     if (name_.isEmpty()) {
-        name_ = NamenDialog::Erfragen(&f_);
+        name_ = NamenDialog::Erfragen(&f_, ordner_);
         f_.activateWindow(); // the keys belong to the game again
         if (name_.isEmpty()) {
             hinweis_ =
@@ -78,7 +109,13 @@ void Lektion::Beginnen() {
                   static_cast<long>(QCoreApplication::applicationPid()));
     if (const std::string fehler = datei_.Anlegen(ordner, datei); !fehler.empty()) {
         OhneAufzeichnung(QString::fromStdString(fehler));
+        return;
     }
+    // The help text no longer says that nothing is stored.
+    QString hilfe = f_.c.DokuM->toPlainText();
+    hilfe.replace(QCoreApplication::translate("DokuText", DokuNichtsGespeichert),
+                  QCoreApplication::translate("DokuText", DokuAufzeichnung).arg(ordner_));
+    f_.c.DokuM->setPlainText(hilfe);
 }
 
 // Said on standard error and in a message box before the pupil plays, then in the input area.
@@ -114,6 +151,7 @@ void Lektion::AufgabeGestellt(std::optional<std::size_t> listenplatz) {
     listenaufgabe_ = listenplatz.has_value();
     if (listenplatz) {
         herkunft_.liste = listenname_;
+        herkunft_.nummer = *listenplatz + 1;
         if (*listenplatz < zeilen_.size()) {
             herkunft_.zeile = zeilen_[*listenplatz];
         }
