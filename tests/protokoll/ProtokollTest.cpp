@@ -60,7 +60,8 @@ TEST_F(Protokoll, SpaltenEinerGespieltenAufgabe) {
     falsch.loeschen = 1;
     falsch.vorgefuehrt = true;
     const Aufgabenstand offen = Gespielt("a * b ^ c", std::nullopt, "");
-    const Fall faelle[] = {
+    // A vector, not an array: optimising, GCC 12 falsely warns the array's strings may be unset.
+    const std::vector<Fall> faelle = {
         {"Lena",
          richtig,
          {},
