@@ -145,8 +145,8 @@ std::pair<Strecke, int> Erstes(const std::vector<std::pair<Strecke, int>>& a,
     };
     for (std::size_t i = 0; i < a.size(); ++i) {
         const auto& [strecke, knoten] = a[i];
-        const auto gleich = [&](const auto& e) {
-            return e.first == strecke;
+        const auto gleich = [&s = strecke](const auto& e) {
+            return e.first == s;
         };
         // Parts come before wholes, so the later of equal stretches is the outer one.
         const auto inA =

@@ -15,8 +15,9 @@ public:
     virtual void Saeen() {}
 };
 
-// Uniform draws from a fixed seed: the same seed gives the same tasks again, so a worksheet, a
-// benchmark or a screenshot can be reproduced.
+// Uniform draws from a fixed seed: the same seed gives the same tasks again, on every platform, so
+// a worksheet, a benchmark or a screenshot can be reproduced. The engine is std::mt19937, whose
+// output the standard fixes; the draw from it is the project's own rule (see Zufall.cpp).
 class SaatZufall : public Zufallsquelle {
 public:
     explicit SaatZufall(std::uint32_t saat) : generator_(saat) {}

@@ -13,10 +13,15 @@ quirlan_packages=(
     dbus-daemon at-spi2-core xvfb xauth  # the trees' test over the real accessibility bus
 )
 
+# The web preset's besides: the core as WebAssembly, its tests under node, GoogleTest built from
+# Debian's sources. test.sh asks for them; the game alone does not need them.
+quirlan_web_packages=(emscripten nodejs googletest)
+
+# Installs the packages above that are missing, and the further ones named as arguments.
 quirlan_install_missing() {
     local missing=()
     local pkg
-    for pkg in "${quirlan_packages[@]}"; do
+    for pkg in "${quirlan_packages[@]}" "$@"; do
         if [ "$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null)" != "installed" ]; then
             missing+=("$pkg")
         fi

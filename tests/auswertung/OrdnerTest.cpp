@@ -32,6 +32,9 @@ bool Genannt(const Ordnerinhalt& inhalt, const std::string& teil) {
 // each by name; foreign files, cut lines and what is no regular file are named, and nothing of
 // that stops the rest.
 TEST(OrdnerLesen, ReadsEveryRecordBelowAndNamesTheRest) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "node's file system makes no pipes: mkfifo writes a regular file there";
+#endif
     const Testordner ordner;
     ordner.Datei("b.csv", Protokolldatei(Listenzeile("08:00:00", "Ben", "l.txt", "1", "ja")));
     ordner.Datei("a/c.csv", Protokolldatei(Listenzeile("08:00:00", "Cem", "l.txt", "1", "ja")));

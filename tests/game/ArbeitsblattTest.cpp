@@ -33,24 +33,24 @@ TEST(Arbeitsblatt, PrintsTheSameTextSheetForAStartValue) {
     EXPECT_EQ(lauf.aus, R"(Quirlan-Arbeitsblatt (Startwert 50)
 
 Level 1
-   1) ( -h ) + d + 36
-   2) ( -58 ) - a : w
+   1) z - 14 + t
+   2) 75 - v
 
 Level 2
-   3) ( -11 ) + e : p
-   4) ( 82 + ( -50 ) + ( -k ) ) * 46
+   3) ( h + 64 ) * 89 : 48
+   4) j + n * j + ( -22 )
 
 Level 3
-   5) ( 18 - x ) * ( -49 ) + ( -f )
-   6) ( 54 + z ) * 82
+   5) 95 + g * m
+   6) ( 18 * b + ( -s ) ) * ( -31 ) + b
 
 Level 4
-   7) f - 80 * t - k + m - ( -j )
-   8) q * w * a
+   7) q * s - ( -m ) + g * a - e
+   8) 67 * ( -68 )
 
 Level 5
-   9) ( -13 ) - y * c ^ k + 45 + n
-  10) 44 * 76 - 21 * r + 32 * q
+   9) q * p - 96 * h - b * i
+  10) ( 69 * 60 * y - 30 ) * 17 - n + n
 )");
 }
 
@@ -59,26 +59,26 @@ TEST(Arbeitsblatt, PrintsTheTasksAsAList) {
     const Lauf lauf = Ausfuehren({"--level", "1-5", "-n", "2", "--saat=50", "--liste"});
     EXPECT_EQ(lauf.ergebnis, 0);
     EXPECT_EQ(lauf.fehler, "");
-    EXPECT_EQ(lauf.aus, R"(( -h ) + d + 36
-( -58 ) - a : w
-( -11 ) + e : p
-( 82 + ( -50 ) + ( -k ) ) * 46
-( 18 - x ) * ( -49 ) + ( -f )
-( 54 + z ) * 82
-f - 80 * t - k + m - ( -j )
-q * w * a
-( -13 ) - y * c ^ k + 45 + n
-44 * 76 - 21 * r + 32 * q
+    EXPECT_EQ(lauf.aus, R"(z - 14 + t
+75 - v
+( h + 64 ) * 89 : 48
+j + n * j + ( -22 )
+95 + g * m
+( 18 * b + ( -s ) ) * ( -31 ) + b
+q * s - ( -m ) + g * a - e
+67 * ( -68 )
+q * p - 96 * h - b * i
+( 69 * 60 * y - 30 ) * 17 - n + n
 )");
 }
 
 // The HTML sheet with plans: the window's action names, "<->" escaped.
 TEST(Arbeitsblatt, PrintsAnHtmlSheetWithPlans) {
-    const Lauf lauf = Ausfuehren({"-l", "5", "-n", "1", "-s", "202", "--plan", "--html"});
+    const Lauf lauf = Ausfuehren({"-l", "5", "-n", "1", "-s", "340", "--plan", "--html"});
     EXPECT_EQ(lauf.ergebnis, 0);
     EXPECT_EQ(lauf.fehler, "");
     // The tree beside the task is the term's own.
-    const std::string baum = BaumSvg(BaumAus("77 * 13 - n * d ^ b"));
+    const std::string baum = BaumSvg(BaumAus("c * 88 * ( -r ) + 76 * k ^ z"));
     std::string aus = lauf.aus;
     const std::size_t stelle = aus.find(baum);
     ASSERT_NE(stelle, std::string::npos);
@@ -105,23 +105,26 @@ h2 { font-size: 1.1em; border-bottom: 1px solid #888; margin-top: 1.5em; }
 </head>
 <body>
 <h1>Quirlan-Arbeitsblatt</h1>
-<p class="saat">Startwert 202</p>
+<p class="saat">Startwert 340</p>
 <h2>Level 5</h2>
 <ol start="1">
-<li class="aufgabe"><span class="term">77 * 13 - n * d ^ b</span>
+<li class="aufgabe"><span class="term">c * 88 * ( -r ) + 76 * k ^ z</span>
 <div class="baum">BAUM</div>
-<div class="zusammenfassung">Bauplan: 10 Schritte, 1 Tausch</div>
+<div class="zusammenfassung">Bauplan: 13 Schritte, 1 Tausch</div>
 <ol class="plan">
-<li>positive Zahl eintippen: 77, Zahl übernehmen</li>
-<li>positive Zahl eintippen: 13, Zahl übernehmen</li>
+<li>Variable eintippen: c, Variable übernehmen</li>
+<li>positive Zahl eintippen: 88, Zahl übernehmen</li>
 <li>Produkt</li>
-<li>Variable eintippen: d, Variable übernehmen</li>
-<li>Variable eintippen: b, Variable übernehmen</li>
+<li>Variable eintippen: r, Variable übernehmen</li>
+<li>Gegenzahl</li>
+<li>Produkt</li>
+<li>Variable eintippen: k, Variable übernehmen</li>
+<li>Variable eintippen: z, Variable übernehmen</li>
 <li>Potenz</li>
-<li>Variable eintippen: n, Variable übernehmen</li>
+<li>positive Zahl eintippen: 76, Zahl übernehmen</li>
 <li>Term &lt;-&gt; Speicher 1</li>
 <li>Produkt</li>
-<li>Differenz</li>
+<li>Summe</li>
 </ol>
 </li>
 </ol>
@@ -133,22 +136,22 @@ h2 { font-size: 1.1em; border-bottom: 1px solid #888; margin-top: 1.5em; }
 // As an exercise the tree stands for the term, which only the solution shows; the text sheet
 // stays without trees.
 TEST(Arbeitsblatt, AsksForTheTermOfATree) {
-    const std::string baum = BaumSvg(BaumAus("77 * 13 - n * d ^ b"));
+    const std::string baum = BaumSvg(BaumAus("c * 88 * ( -r ) + 76 * k ^ z"));
     const Lauf aufgabe =
-        Ausfuehren({"-l", "5", "-n", "1", "-s", "202", "--html", "--baum-aufgabe"});
+        Ausfuehren({"-l", "5", "-n", "1", "-s", "340", "--html", "--baum-aufgabe"});
     EXPECT_EQ(aufgabe.ergebnis, 0);
     EXPECT_NE(aufgabe.aus.find("<li class=\"aufgabe\">Schreibe den Term zu diesem Baum:\n<div>" +
                                baum + "</div>\n<div class=\"platz\"></div>"),
               std::string::npos);
-    EXPECT_EQ(aufgabe.aus.find("77 * 13"), std::string::npos);
+    EXPECT_EQ(aufgabe.aus.find("c * 88"), std::string::npos);
 
     const Lauf loesung =
-        Ausfuehren({"-l", "5", "-n", "1", "-s", "202", "--html", "--baum-aufgabe", "--plan"});
+        Ausfuehren({"-l", "5", "-n", "1", "-s", "340", "--html", "--baum-aufgabe", "--plan"});
     EXPECT_NE(loesung.aus.find(baum + "</div>\n<div class=\"zusammenfassung\">Lösung:</div>\n"
-                                      "<span class=\"term\">77 * 13 - n * d ^ b</span>"),
+                                      "<span class=\"term\">c * 88 * ( -r ) + 76 * k ^ z</span>"),
               std::string::npos);
 
-    EXPECT_EQ(Ausfuehren({"-l", "5", "-n", "1", "-s", "202", "--plan"}).aus.find("<svg"),
+    EXPECT_EQ(Ausfuehren({"-l", "5", "-n", "1", "-s", "340", "--plan"}).aus.find("<svg"),
               std::string::npos);
 }
 
@@ -156,9 +159,9 @@ TEST(Arbeitsblatt, AsksForTheTermOfATree) {
 TEST(Arbeitsblatt, KeepsALevelsTasksWhateverTheOtherLevels) {
     const Lauf allein = Ausfuehren({"-l", "3", "-n", "2", "-s", "50"});
     const Lauf gemeinsam = Ausfuehren({"-l", "1-5", "-n", "2", "-s", "50"});
-    EXPECT_NE(allein.aus.find("  1) ( 18 - x ) * ( -49 ) + ( -f )\n  2) ( 54 + z ) * 82\n"),
+    EXPECT_NE(allein.aus.find("  1) 95 + g * m\n  2) ( 18 * b + ( -s ) ) * ( -31 ) + b\n"),
               std::string::npos);
-    EXPECT_NE(gemeinsam.aus.find("   5) ( 18 - x ) * ( -49 ) + ( -f )\n   6) ( 54 + z ) * 82\n"),
+    EXPECT_NE(gemeinsam.aus.find("   5) 95 + g * m\n   6) ( 18 * b + ( -s ) ) * ( -31 ) + b\n"),
               std::string::npos);
 }
 

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -133,11 +132,11 @@ public:
     explicit PruefZufall(unsigned seed) : gen_(seed) {}
     int Zufall(int n) override {
         EXPECT_GE(n, 1);
-        return std::uniform_int_distribution<int>(0, n - 1)(gen_);
+        return gen_.Zufall(n);
     }
 
 private:
-    std::mt19937 gen_;
+    SaatZufall gen_;
 };
 
 // Over many seeds: sizes within 1..Level+1 (1 at zero points), no l or o, powers only from
@@ -177,14 +176,14 @@ class MitschreibZufall final : public Zufallsquelle {
 public:
     explicit MitschreibZufall(unsigned seed) : gen_(seed) {}
     int Zufall(int n) override {
-        const int r = std::uniform_int_distribution<int>(0, n - 1)(gen_);
+        const int r = gen_.Zufall(n);
         gezogen.push_back({n, r});
         return r;
     }
     std::vector<Ziehung> gezogen;
 
 private:
-    std::mt19937 gen_;
+    SaatZufall gen_;
 };
 
 // The draws are the only randomness: replaying them on a fresh stack gives the same task again.

@@ -104,6 +104,9 @@ TEST_F(Datei, OrdnerPruefen) {
 TEST_F(Datei, VolleFestplatte) {
     // A write that the system refuses (here a file size limit, as a full disk does) is reported,
     // the rows before it stay, and nothing more is written.
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "node's file system has no file size limit: setrlimit does nothing there";
+#endif
     quirlan::Protokolldatei p;
     ASSERT_EQ(p.Anlegen(ordner, "a.csv"), "");
     ASSERT_EQ(p.Anhaengen("1\r\n"), "");

@@ -68,7 +68,8 @@ TEST_F(Protokoll, SpaltenEinerGespieltenAufgabe) {
     // A list that counts swapped parts as right: "ja", with what was swapped and the same value.
     Aufgabenstand vertauscht = Gespielt("( p + h ) * 58", true, "58 * ( p + h )");
     vertauscht.gleicherWert = true;
-    const Fall faelle[] = {
+    // A vector, not an array: optimising, GCC 12 falsely warns the array's strings may be unset.
+    const std::vector<Fall> faelle = {
         {"Lena",
          richtig,
          {},
