@@ -1,0 +1,255 @@
+// The helps beside the game: a tip for the next step, the cheapest build replayed after a
+// comparison, and after "nein!" what the term has otherwise than the task.
+#include "Partie.h"
+
+#include "Hilfetexte.h"
+
+#include "bauplan/Unterschied.h"
+#include "bauplan/Zitat.h"
+#include "texte/Texte.h"
+
+#include <utility>
+
+namespace quirlan {
+namespace {
+
+Element SteuerelementFuer(const Schritt& schritt) {
+    switch (schritt.art) {
+    case Aktion::VariableUebernehmen:
+        return Element::VarB;
+    case Aktion::ZahlUebernehmen:
+        return Element::ZahlB;
+    default:
+        return AktionsElement(static_cast<int>(schritt.art));
+    }
+}
+
+} // namespace
+
+bool Partie::TippMoeglich() const {
+    return a_.Knopf(Element::CheckBB).frei && a_.Knopf(Element::VarB).frei && !a_.hilfeOffen &&
+           !a_.endeOffen && !laeuft_;
+}
+
+bool Partie::ZeigenMoeglich() const {
+    return !a_.Knopf(Element::CheckBB).frei && !a_.signal.empty() && !a_.hilfeOffen &&
+           !a_.endeOffen && !laeuft_;
+}
+
+bool Partie::Tipp() {
+    if (!TippMoeglich()) {
+        return false;
+    }
+    const auto weg = WegZurAufgabe(spiel_.Aufgabe, stapel_, a_.aktionen[11]);
+    a_.rahmenSlot.reset();
+    if (a_.feldSichtbar) {
+        std::string text = TippBeiEingabe(weg);
+        if (text.empty()) {
+            return false;
+        }
+        TippZeigen(std::move(text));
+        return true;
+    }
+    if (!weg) {
+        return false;
+    }
+    std::string text;
+    if (weg->widerrufen) {
+        a_.rahmen = Element::AktionsRB11;
+        text = Uebersetzt("quirlan::Hilfen", "Tipp: Letzte Aktion widerrufen.");
+        if (const auto letzte = LetzteAktionVon(stapel_)) {
+            text += ' ' + WiderrufGrund(*letzte);
+        }
+    } else if (weg->plan.empty()) {
+        a_.rahmen = Element::CheckBB;
+        text = Uebersetzt("quirlan::Hilfen", "Tipp: Dein Term ist fertig. Terme vergleichen!");
+    } else {
+        a_.rahmen = SteuerelementFuer(weg->plan.front());
+        text =
+            Einsetzen(Uebersetzt("quirlan::Hilfen", "Tipp: %1."), {SchrittName(weg->plan.front())});
+    }
+    if (weg->aktionen > 0) {
+        text += ' ' + Einsetzen(Uebersetzt("quirlan::Hilfen", "Bis zur Aufgabe noch %1."),
+                                {SchritteText(weg->aktionen, weg->tausche)});
+    }
+    if (!weg->verdraengt.empty()) {
+        // Every cheapest way drops this part: say so, and point at its slot.
+        const int slot = weg->verdraengt.front();
+        const Slot* plaetze[] = {&stapel_.Mem0, &stapel_.Mem1, &stapel_.Mem2};
+        text += ' ' + VerdraengtSatz(plaetze[slot]->Text, slot);
+        a_.rahmenSlot = slot;
+    }
+    TippZeigen(std::move(text));
+    return true;
+}
+
+// A tip is paid when it is shown; the same tip again, with nothing changed since, is neither paid
+// nor counted twice.
+void Partie::TippZeigen(std::string text) {
+    if (std::string stand = TippStand(); stand != bezahlterTipp_) {
+        spiel_.Abzug(AbzugZurueck);
+        zaehler_.TippGegeben();
+        StandZeigen();
+        bezahlterTipp_ = std::move(stand);
+    }
+    HinweisZeigen(std::move(text));
+    tippZuSehen_ = true;
+}
+
+// What a tip depends on: the task, the slots and the snapshot, and the input field.
+std::string Partie::TippStand() const {
+    std::string stand = spiel_.Aufgabe;
+    for (const Slot& slot : {stapel_.Mem0, stapel_.Mem1, stapel_.Mem2, stapel_.Undo[0],
+                             stapel_.Undo[1], stapel_.Undo[2]}) {
+        stand += '\0' + slot.Text + '\0' + slot.Op;
+    }
+    stand += '\0' + std::to_string(a_.feldSichtbar) + '\0' + a_.feldText + '\0' +
+             std::to_string(a_.aktionen[1]);
+    return stand;
+}
+
+// Only a take-over closes the open field without losing the slots: the tip names the operand
+// whose take-over starts the cheapest way from here, and frames what takes it in.
+std::string Partie::TippBeiEingabe(const std::optional<Weg>& weg) {
+    std::optional<Schritt> uebernahme;
+    if (weg && !weg->widerrufen && !weg->plan.empty() &&
+        (weg->plan.front().art == Aktion::VariableUebernehmen ||
+         weg->plan.front().art == Aktion::ZahlUebernehmen)) {
+        uebernahme = weg->plan.front();
+    } else {
+        std::optional<std::pair<int, int>> beste;
+        for (const std::string& operand : Operanden(spiel_.Aufgabe)) {
+            TermStapel danach = stapel_;
+            danach.Uebernehmen(operand);
+            const auto rest = WegZurAufgabe(spiel_.Aufgabe, danach, true);
+            if (rest && (!beste || std::pair{rest->tausche, rest->aktionen} < *beste)) {
+                beste = std::pair{rest->tausche, rest->aktionen};
+                uebernahme = Eintippen(operand);
+            }
+        }
+    }
+    if (!uebernahme) {
+        a_.rahmen.reset();
+        return {};
+    }
+    const bool variable = uebernahme->art == Aktion::VariableUebernehmen;
+    if (!a_.aktionen[variable ? 1 : 2]) {
+        // The click that switches the field to the other kind of operand; one line fits.
+        a_.rahmen = SteuerelementFuer(*uebernahme);
+        return Einsetzen(Uebersetzt("quirlan::Hilfen", "Tipp: %1."),
+                         {Fensterschritte(*uebernahme).front()});
+    }
+    if (a_.feldText == uebernahme->operand) {
+        a_.rahmen = SteuerelementFuer(*uebernahme);
+        return Einsetzen(Uebersetzt("quirlan::Hilfen", "Tipp: %1 mit Enter übernehmen."),
+                         {Zitat(uebernahme->operand)});
+    }
+    a_.rahmen = Element::EingabeE;
+    return Einsetzen(Uebersetzt("quirlan::Hilfen", "Tipp: %1 eintippen und übernehmen."),
+                     {Zitat(uebernahme->operand)});
+}
+
+bool Partie::ZeigsMir() {
+    if (!ZeigenMoeglich()) {
+        return false;
+    }
+    auto plan = BauplanFinden(spiel_.Aufgabe);
+    if (!plan) {
+        return false;
+    }
+    vorfuehrung_ = std::move(*plan);
+    naechsterSchritt_ = 0;
+    zaehler_.Vorgefuehrt();
+    Aufheben();
+    if (!hinweisGemerkt_) {
+        // What the comparison's note said (the explanation after "nein!", the end of a list)
+        // comes back before the replay's closing note: its steps take the note's place meanwhile.
+        hinweisGemerkt_ = true;
+        hinweisVorher_ = a_.hinweis;
+    }
+    stapel_ = {};
+    HinweisZeigen(Uebersetzt("quirlan::Hilfen", "Zeig's mir: So wird die Aufgabe gebaut."));
+    laeuft_ = true;
+    return true;
+}
+
+bool Partie::VorfuehrungWeiter() {
+    if (!laeuft_) {
+        return false;
+    }
+    if (naechsterSchritt_ >= vorfuehrung_.size()) {
+        VorfuehrungBeenden();
+        return false;
+    }
+    const Schritt& schritt = vorfuehrung_[naechsterSchritt_++];
+    a_.rahmen = SteuerelementFuer(schritt);
+    HinweisZeigen(SchrittName(schritt));
+    Ausfuehren(stapel_, schritt);
+    return true;
+}
+
+void Partie::VorfuehrungBeenden() {
+    if (!laeuft_) {
+        return;
+    }
+    laeuft_ = false;
+    while (naechsterSchritt_ < vorfuehrung_.size()) {
+        Ausfuehren(stapel_, vorfuehrung_[naechsterSchritt_++]);
+    }
+    // The replay's slots are the pupil's now, with the actions they allow.
+    AktionenSetzen(a_.Knopf(Element::VarB).frei);
+    Aufheben();
+    const int aktionen = static_cast<int>(vorfuehrung_.size());
+    const int tausche = AnzahlTausche(vorfuehrung_);
+    std::string text = (hinweisVorher_.empty() ? std::string() : hinweisVorher_ + ' ') +
+                       Einsetzen(Uebersetzt("quirlan::Hilfen", "So geht es: %1."),
+                                 {SchritteText(aktionen, tausche)});
+    const Aufgabenstand& gebaut = zaehler_.Stand();
+    if (gebaut.richtig == true) {
+        text += ' ' + VergleichMitPlan(gebaut.aktionen, gebaut.tausche, aktionen, tausche);
+    }
+    HinweisZeigen(std::move(text));
+}
+
+void Partie::Gehandelt(std::optional<Handlung> handlung) {
+    if (tippZuSehen_) {
+        HinweisVerbergen();
+    }
+    Aufheben();
+    if (handlung) {
+        zaehler_.Handeln(*handlung);
+    }
+}
+
+void Partie::Verglichen() {
+    Aufheben();
+    hinweisGemerkt_ = false;
+    const bool richtig = stapel_.Mem0.Text == spiel_.Aufgabe;
+    zaehler_.Vergleichen(stapel_.Mem0.Text, richtig);
+    if (richtig) {
+        HinweisVerbergen();
+    } else if (auto erklaerung = Erklaeren(spiel_.Aufgabe, stapel_.Mem0.Text)) {
+        // The sentence names the place; the front end marks it in the task and the term.
+        HinweisZeigen(erklaerung->satz);
+        a_.unterschied = std::move(erklaerung);
+    }
+}
+
+// A frame or a marked place belongs to the moment; the pupil's next act or task takes it away.
+void Partie::Aufheben() {
+    a_.rahmen.reset();
+    a_.rahmenSlot.reset();
+    a_.unterschied.reset();
+    bezahlterTipp_.clear();
+    tippZuSehen_ = false;
+}
+
+void Partie::HinweisZeigen(std::string text) {
+    a_.hinweis = std::move(text);
+}
+
+void Partie::HinweisVerbergen() {
+    a_.hinweis.clear();
+}
+
+} // namespace quirlan
