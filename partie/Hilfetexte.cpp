@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 
-namespace quirlan {
+namespace quirlan::hilfetext {
 namespace {
 
 std::string Zahl(int n) {
@@ -55,7 +55,7 @@ std::string Paarname(Paar paar) {
 
 } // namespace
 
-std::string SchritteText(int aktionen, int tausche) {
+std::string Schritte(int aktionen, int tausche) {
     const std::string schritte = Anzahl(aktionen, Uebersetzt("quirlan::Hilfen", "%1 Schritt"),
                                         Uebersetzt("quirlan::Hilfen", "%1 Schritte"));
     if (tausche == 0) {
@@ -66,11 +66,11 @@ std::string SchritteText(int aktionen, int tausche) {
                                        Uebersetzt("quirlan::Hilfen", "%1 Tausche"))});
 }
 
-std::string SchrittName(const Schritt& schritt) {
+std::string Name(const Schritt& schritt) {
     return Bezeichnung(schritt, Uebersetzt("quirlan::Hilfen", ", dann "));
 }
 
-std::string WiderrufGrund(const LetzteAktion& letzte) {
+std::string Widerruf(const LetzteAktion& letzte) {
     switch (letzte.art) {
     case Letzte::Verbunden:
         return Einsetzen(Verbunden(letzte.rechenart), {Zitat(letzte.links), Zitat(letzte.rechts)});
@@ -103,14 +103,14 @@ std::string WiderrufGrund(const LetzteAktion& letzte) {
     return {};
 }
 
-std::string VerdraengtSatz(std::string_view teil, int slot) {
+std::string Verdraengt(std::string_view teil, int slot) {
     return Einsetzen(Uebersetzt("TippText",
                                 "Dabei fällt dein Teil %1 (%2) vom Stapel: Kürzer geht es "
                                 "nur, wenn du ihn später neu baust."),
                      {Zitat(teil), Platz(slot)});
 }
 
-std::string VergleichMitPlan(int aktionen, int tausche, int planAktionen, int planTausche) {
+std::string Vergleich(int aktionen, int tausche, int planAktionen, int planTausche) {
     if (tausche > planTausche) {
         return Anzahl(tausche - planTausche,
                       Uebersetzt("quirlan::Hilfen", "Es geht auch mit %1 Tausch weniger."),
@@ -145,4 +145,4 @@ std::vector<std::string> Operanden(std::string_view aufgabe) {
     return operanden;
 }
 
-} // namespace quirlan
+} // namespace quirlan::hilfetext

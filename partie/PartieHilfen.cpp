@@ -58,25 +58,25 @@ bool Partie::Tipp() {
         a_.rahmen = Element::AktionsRB11;
         text = Uebersetzt("quirlan::Hilfen", "Tipp: Letzte Aktion widerrufen.");
         if (const auto letzte = LetzteAktionVon(stapel_)) {
-            text += ' ' + WiderrufGrund(*letzte);
+            text += ' ' + hilfetext::Widerruf(*letzte);
         }
     } else if (weg->plan.empty()) {
         a_.rahmen = Element::CheckBB;
         text = Uebersetzt("quirlan::Hilfen", "Tipp: Dein Term ist fertig. Terme vergleichen!");
     } else {
         a_.rahmen = SteuerelementFuer(weg->plan.front());
-        text =
-            Einsetzen(Uebersetzt("quirlan::Hilfen", "Tipp: %1."), {SchrittName(weg->plan.front())});
+        text = Einsetzen(Uebersetzt("quirlan::Hilfen", "Tipp: %1."),
+                         {hilfetext::Name(weg->plan.front())});
     }
     if (weg->aktionen > 0) {
         text += ' ' + Einsetzen(Uebersetzt("quirlan::Hilfen", "Bis zur Aufgabe noch %1."),
-                                {SchritteText(weg->aktionen, weg->tausche)});
+                                {hilfetext::Schritte(weg->aktionen, weg->tausche)});
     }
     if (!weg->verdraengt.empty()) {
         // Every cheapest way drops this part: say so, and point at its slot.
         const int slot = weg->verdraengt.front();
         const Slot* plaetze[] = {&stapel_.Mem0, &stapel_.Mem1, &stapel_.Mem2};
-        text += ' ' + VerdraengtSatz(plaetze[slot]->Text, slot);
+        text += ' ' + hilfetext::Verdraengt(plaetze[slot]->Text, slot);
         a_.rahmenSlot = slot;
     }
     TippZeigen(std::move(text));
@@ -118,7 +118,7 @@ std::string Partie::TippBeiEingabe(const std::optional<Weg>& weg) {
         uebernahme = weg->plan.front();
     } else {
         std::optional<std::pair<int, int>> beste;
-        for (const std::string& operand : Operanden(spiel_.Aufgabe)) {
+        for (const std::string& operand : hilfetext::Operanden(spiel_.Aufgabe)) {
             TermStapel danach = stapel_;
             danach.Uebernehmen(operand);
             const auto rest = WegZurAufgabe(spiel_.Aufgabe, danach, true);
@@ -183,7 +183,7 @@ bool Partie::VorfuehrungWeiter() {
     }
     const Schritt& schritt = vorfuehrung_[naechsterSchritt_++];
     a_.rahmen = SteuerelementFuer(schritt);
-    HinweisZeigen(SchrittName(schritt));
+    HinweisZeigen(hilfetext::Name(schritt));
     Ausfuehren(stapel_, schritt);
     return true;
 }
@@ -203,10 +203,10 @@ void Partie::VorfuehrungBeenden() {
     const int tausche = AnzahlTausche(vorfuehrung_);
     std::string text = (hinweisVorher_.empty() ? std::string() : hinweisVorher_ + ' ') +
                        Einsetzen(Uebersetzt("quirlan::Hilfen", "So geht es: %1."),
-                                 {SchritteText(aktionen, tausche)});
+                                 {hilfetext::Schritte(aktionen, tausche)});
     const Aufgabenstand& gebaut = zaehler_.Stand();
     if (gebaut.richtig == true) {
-        text += ' ' + VergleichMitPlan(gebaut.aktionen, gebaut.tausche, aktionen, tausche);
+        text += ' ' + hilfetext::Vergleich(gebaut.aktionen, gebaut.tausche, aktionen, tausche);
     }
     HinweisZeigen(std::move(text));
 }
