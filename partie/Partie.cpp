@@ -99,19 +99,19 @@ bool Partie::Vergleichen() {
 }
 
 Eingabefolge Partie::VariableEintippen() {
-    if (!a_.Knopf(Element::VarB).frei) {
-        return Eingabefolge::Nichts;
-    }
-    const Eingabefolge folge = VarBClick();
-    Gehandelt(a_.feldSichtbar ? std::nullopt : std::optional(Handlung::Schritt));
-    return folge;
+    return Eingeben(Element::VarB, &Partie::VarBClick);
 }
 
 Eingabefolge Partie::ZahlEintippen() {
-    if (!a_.Knopf(Element::ZahlB).frei) {
+    return Eingeben(Element::ZahlB, &Partie::ZahlBClick);
+}
+
+Eingabefolge Partie::Eingeben(Element knopf, Eingabefolge (Partie::*klick)()) {
+    if (!a_.Knopf(knopf).frei) {
         return Eingabefolge::Nichts;
     }
-    const Eingabefolge folge = ZahlBClick();
+    const Eingabefolge folge = (this->*klick)();
+    // A take-over counts once the field is closed again, which only a valid operand does.
     Gehandelt(a_.feldSichtbar ? std::nullopt : std::optional(Handlung::Schritt));
     return folge;
 }

@@ -102,6 +102,7 @@ private:
     void CheckBBClick();
     void SpielEnde();
     void DokuMClick();
+    Eingabefolge Eingeben(Element knopf, Eingabefolge (Partie::*klick)());
     Eingabefolge VarBClick();
     Eingabefolge ZahlBClick();
     void EingabeOeffnen(Eingabeart art);
