@@ -64,6 +64,16 @@ struct Anzeige {
     // After "nein!", the difference whose places are marked in the task and the working term.
     std::optional<Erklaerung> unterschied;
 
+    // How often the score, a task and a verdict were shown: a screen reader hears each showing,
+    // also of a text that stays the same ("nein!" twice, points a deduction left as they were).
+    struct Ansagen {
+        unsigned stand = 0;
+        unsigned aufgabe = 0;
+        unsigned urteil = 0;
+        unsigned hinweis = 0; // a note is laid out where it is shown then
+        bool operator==(const Ansagen&) const = default;
+    } ansagen;
+
     std::optional<Listenstand> liste; // a teacher's list in play
     bool beendet = false;             // "Programm-Ende": the front end closes
 

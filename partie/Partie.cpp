@@ -234,6 +234,7 @@ void Partie::AufgabeBBClick() {
     a_.Knopf(Element::VarB).frei = false;
     AufgabeStellen();
     a_.aufgabe = spiel_.Aufgabe;
+    ++a_.ansagen.aufgabe;
     // The emptying that ends the generation is no action of the pupil's and costs nothing.
     EingabeSchliessen();
     AktionAbschliessen();
@@ -276,6 +277,7 @@ void Partie::CheckBBClick() {
     const bool richtig = spiel_.Bewerten(stapel_.Mem0.Text);
     a_.urteil = richtig ? Urteil::Richtig : Urteil::Falsch;
     a_.signal = richtig ? Uebersetzt("Spielablauf", "ja!") : Uebersetzt("Spielablauf", "nein!");
+    ++a_.ansagen.urteil;
     if (spiel_.Gewonnen()) {
         SpielEnde();
     }
@@ -414,6 +416,7 @@ void Partie::StandZeigen() {
     a_.punkte = std::to_string(spiel_.Punkte);
     a_.level = std::to_string(spiel_.Level);
     a_.pokale = PokalText(spiel_.Punkte);
+    ++a_.ansagen.stand;
 }
 
 void Partie::Tauschen(Paar paar) {

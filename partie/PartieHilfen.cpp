@@ -246,6 +246,7 @@ void Partie::Aufheben() {
 
 void Partie::HinweisZeigen(std::string text) {
     a_.hinweis = std::move(text);
+    ++a_.ansagen.hinweis;
 }
 
 void Partie::HinweisVerbergen() {

@@ -6,6 +6,7 @@
 
 #include "partie/Partie.h"
 #include "partie/Tastenregel.h"
+#include "sprache/Sprache.h"
 
 #include "bauplan/Tipp.h"
 #include "game/Spiel.h"
@@ -19,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <array>
@@ -36,6 +38,10 @@ struct Taste {
     Qt::KeyboardModifiers mods;
     Tastendruck druck;
 };
+
+Taste Enter() {
+    return {Qt::Key_Return, Qt::NoModifier, {.taste = quirlan::Taste::Enter, .zeichen = 13}};
+}
 
 Taste Buchstabe(char c, bool alt) {
     Tastendruck d{.taste = quirlan::Taste::Buchstabe, .zeichen = c, .alt = alt};
@@ -96,14 +102,14 @@ public:
             break;
         }
         case 5: {
-            static constexpr char Buchstaben[] = "ATZVSDPQOGH";
-            const char b = Buchstaben[wahl(11)];
+            static constexpr char Buchstaben[] = "ATZVSDPQOGHM";
+            const char b = Buchstaben[wahl(12)];
             Druecken(Buchstabe(b, wahl(2) == 0));
             break;
         }
         case 6: {
             const std::array<Taste, 5> tasten{{
-                {Qt::Key_Return, Qt::NoModifier, {.taste = quirlan::Taste::Enter, .zeichen = 13}},
+                Enter(),
                 {Qt::Key_Return,
                  Qt::ShiftModifier,
                  {.taste = quirlan::Taste::Enter, .zeichen = 13, .umschalt = true}},
@@ -137,8 +143,7 @@ public:
         s << c_.SignalL->text() << c_.PunkteL->text() << c_.LevelL->text() << c_.cupL->text();
         const auto* hinweis = fenster_.findChild<QLabel*>(QStringLiteral("HinweisL"));
         const bool zuSehen = hinweis != nullptr && hinweis->isVisible();
-        // In the strip beside the open field a long note is shortened.
-        s << (zuSehen && !c_.EingabeE->isVisible() ? hinweis->text() : QString::number(zuSehen));
+        s << (zuSehen ? hinweis->text() : QString());
         s << fenster_.windowTitle();
         return s.join(QStringLiteral(" ¦ "));
     }
@@ -164,7 +169,7 @@ public:
           << QString::number(a.feldLage == Eingabeart::Variable ? 12 : 52) << q(a.meldung);
         s << q(a.signal) << q(a.punkte) << q(a.level) << q(a.pokale);
         const bool zuSehen = !a.hinweis.empty();
-        s << (zuSehen && !a.feldSichtbar ? q(a.hinweis) : QString::number(zuSehen));
+        s << (zuSehen ? q(a.hinweis) : QString());
         s << (a.liste ? QCoreApplication::translate("Lektion", "Quirlan – Aufgabe %1 von %2")
                             .arg(a.liste->nummer)
                             .arg(a.liste->anzahl)
@@ -245,7 +250,7 @@ private:
             (Fokus() == Element::EingabeE || Fokus() == Element::DokuM)) {
             return; // typed, not decided
         }
-        const Tastenumstand umstand{.fokus = Fokus()};
+        const Tastenumstand umstand{.fokus = Fokus(), .vorfuehrung = partie_.VorfuehrungLaeuft()};
         if (regel_.Pruefen(partie_.Zeigen(), umstand, t.druck) ==
             Tastenwirkung{Wirkung::Klicken, Element::EndeBB}) {
             return;
@@ -260,7 +265,15 @@ private:
             partie_.Klicken(w.ziel);
             break;
         case Wirkung::Zusatz:
-            partie_.Tipp();
+            if (t.druck.zeichen == 'H') {
+                partie_.Tipp();
+            } else if (partie_.ZeigsMir()) {
+                // The next key ends the replay at once, before the window's timer plays a step.
+                Druecken(Enter());
+            }
+            break;
+        case Wirkung::Unterbrechen:
+            partie_.VorfuehrungBeenden();
             break;
         default:
             break;
@@ -297,8 +310,7 @@ private:
                           : Klicken(variable ? Element::VarB : Element::ZahlB);
             }
             Tippen(s.operand.c_str());
-            Druecken(
-                {Qt::Key_Return, Qt::NoModifier, {.taste = quirlan::Taste::Enter, .zeichen = 13}});
+            Druecken(Enter());
             return;
         }
         static constexpr char Buchstaben[] = "G..SDPQO";
@@ -313,9 +325,28 @@ private:
     TQuirlanF fenster_;
     const Steuerelemente& c_;
     Partie partie_;
-    Tastenregel regel_{"H", {}};
+    Tastenregel regel_{"HM", {}};
     QString letzter_ = QStringLiteral("Start");
 };
+
+// The same texts, but for the note: shown in the strip beside the open field, a long one is
+// shortened at its end, and keeps that shape until it is shown anew.
+bool Gleich(const QString& fenster, const QString& partie) {
+    const QStringList f = fenster.split(QStringLiteral(" ¦ "));
+    const QStringList p = partie.split(QStringLiteral(" ¦ "));
+    const qsizetype hinweis = f.size() - 2;
+    if (f.size() != p.size()) {
+        return false;
+    }
+    for (qsizetype i = 0; i < f.size(); ++i) {
+        const bool gekuerzt =
+            i == hinweis && f[i].endsWith(QChar(0x2026)) && p[i].startsWith(f[i].chopped(1));
+        if (f[i] != p[i] && !gekuerzt) {
+            return false;
+        }
+    }
+    return true;
+}
 
 } // namespace
 
@@ -334,7 +365,7 @@ private slots:
         }
         QTest::addRow("to the end panel") << 5U << QStringList() << 0 << 90 << true;
         QTest::addRow("level 4") << 6U << QStringList() << 4 << 70 << false;
-        QTest::addRow("list") << 7U << QStringList{"a + b", "x * 12 - 7", "( a + b ) * c"} << 0
+        QTest::addRow("list") << 7U << QStringList{"a + b", "x * 12 - 7", "( a + b ) * c"} << 4
                               << 50 << false;
     }
 
@@ -350,13 +381,13 @@ private slots:
             aufgaben.push_back(a.toStdString());
         }
         Gleichlauf g(aufgaben, level > 0 ? std::optional(level) : std::nullopt);
-        QCOMPARE(g.Partiestand(), g.Fensterstand());
+        QVERIFY(Gleich(g.Fensterstand(), g.Partiestand()));
         std::mt19937 zufall(saat);
         for (int schritt = 0; schritt < 800 && !g.Ende(); ++schritt) {
             g.Handeln(zufall, eifer);
             const QString fenster = g.Fensterstand();
             const QString partie = g.Partiestand();
-            if (partie != fenster) {
+            if (!Gleich(fenster, partie)) {
                 QFAIL(qPrintable(QStringLiteral("after act %1 (%2):\nwindow: %3\ngame:   %4")
                                      .arg(schritt)
                                      .arg(g.Letzter(), fenster, partie)));
@@ -366,5 +397,18 @@ private slots:
     }
 };
 
-QTEST_MAIN(GleichlaufTest)
+// In German, then in English: the game object's texts go through the translations under the
+// window's own contexts.
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    GleichlaufTest deutsch;
+    int fehler = QTest::qExec(&deutsch, argc, argv);
+    SpracheLaden(QStringLiteral("en"));
+    SpracheAnwenden();
+    GleichlaufTest englisch;
+    fehler += QTest::qExec(&englisch, argc, argv);
+    return fehler;
+}
+
 #include "GleichlaufTest.moc"

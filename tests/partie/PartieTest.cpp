@@ -143,22 +143,26 @@ TEST(Partie, DeductsAsEachActionCosts) {
         bool handelt;
         const char* punkte;
         const char* level;
+        bool angesagt; // the score is shown anew, and so heard again
     };
     const Fall faelle[] = {
-        {"Term <-> Speicher 1", [](Partie& q) { return q.Aktion(8); }, true, "40", "3"},
-        {"Letzte Aktion widerrufen", [](Partie& q) { return q.Aktion(11); }, true, "36", "3"},
-        {"undo again is not offered", [](Partie& q) { return q.Aktion(11); }, false, "36", "3"},
-        {"Terme löschen", [](Partie& q) { return q.Loeschen(); }, true, "32", "3"},
-        {"Tipp", [](Partie& q) { return q.Tipp(); }, true, "29", "3"},
-        {"the same tip again", [](Partie& q) { return q.Tipp(); }, true, "29", "3"},
-        {"wrong comparison", [](Partie& q) { return q.Vergleichen(); }, true, "23", "2"},
-        {"Terme löschen after it", [](Partie& q) { return q.Loeschen(); }, true, "23", "2"},
+        {"Term <-> Speicher 1", [](Partie& q) { return q.Aktion(8); }, true, "40", "3", true},
+        {"Letzte Aktion widerrufen", [](Partie& q) { return q.Aktion(11); }, true, "36", "3", true},
+        {"undo again is not offered", [](Partie& q) { return q.Aktion(11); }, false, "36", "3",
+         false},
+        {"Terme löschen", [](Partie& q) { return q.Loeschen(); }, true, "32", "3", true},
+        {"Tipp", [](Partie& q) { return q.Tipp(); }, true, "29", "3", true},
+        {"the same tip again", [](Partie& q) { return q.Tipp(); }, true, "29", "3", false},
+        {"wrong comparison", [](Partie& q) { return q.Vergleichen(); }, true, "23", "2", true},
+        {"Terme löschen after it", [](Partie& q) { return q.Loeschen(); }, true, "23", "2", false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.akt);
+        const unsigned vorher = p.Zeigen().ansagen.stand;
         EXPECT_EQ(f.tun(p), f.handelt);
         EXPECT_EQ(p.Zeigen().punkte, f.punkte);
         EXPECT_EQ(p.Zeigen().level, f.level);
+        EXPECT_EQ(p.Zeigen().ansagen.stand, vorher + (f.angesagt ? 1 : 0));
     }
     const Aufgabenstand& stand = p.Zaehler().Stand();
     EXPECT_EQ(stand.tausche, 1);
