@@ -77,6 +77,9 @@ void Partie::Beginnen() {
 }
 
 bool Partie::NeueAufgabe() {
+    if (Unterbrochen()) {
+        return false;
+    }
     if (!a_.Knopf(Element::AufgabeBB).frei) {
         return false;
     }
@@ -87,6 +90,9 @@ bool Partie::NeueAufgabe() {
 }
 
 bool Partie::Vergleichen() {
+    if (Unterbrochen()) {
+        return false;
+    }
     if (!a_.Knopf(Element::CheckBB).frei) {
         return false;
     }
@@ -107,6 +113,9 @@ Eingabefolge Partie::ZahlEintippen() {
 }
 
 Eingabefolge Partie::Eingeben(Element knopf, Eingabefolge (Partie::*klick)()) {
+    if (Unterbrochen()) {
+        return Eingabefolge::Nichts;
+    }
     if (!a_.Knopf(knopf).frei) {
         return Eingabefolge::Nichts;
     }
@@ -117,12 +126,18 @@ Eingabefolge Partie::Eingeben(Element knopf, Eingabefolge (Partie::*klick)()) {
 }
 
 void Partie::Tippen(std::string text) {
+    if (Unterbrochen()) {
+        return;
+    }
     if (a_.feldSichtbar) {
         a_.feldText = std::move(text);
     }
 }
 
 bool Partie::Aktion(int nummer) {
+    if (Unterbrochen()) {
+        return false;
+    }
     if (nummer < 0 || nummer >= AnzahlAktionen || !a_.aktionen[static_cast<std::size_t>(nummer)]) {
         return false;
     }
@@ -141,6 +156,9 @@ bool Partie::Aktion(int nummer) {
 }
 
 bool Partie::Loeschen() {
+    if (Unterbrochen()) {
+        return false;
+    }
     if (!a_.Knopf(Element::ClearBB).frei) {
         return false;
     }
@@ -155,12 +173,19 @@ bool Partie::Loeschen() {
     return true;
 }
 
-void Partie::DokuKnopf() {
+bool Partie::DokuKnopf() {
+    if (Unterbrochen()) {
+        return false;
+    }
     DokuMClick();
     Gehandelt(std::nullopt);
+    return true;
 }
 
 bool Partie::DokuTextKlicken() {
+    if (Unterbrochen()) {
+        return false;
+    }
     if (!a_.hilfeOffen) {
         return false;
     }
@@ -169,6 +194,9 @@ bool Partie::DokuTextKlicken() {
 }
 
 bool Partie::Beenden() {
+    if (Unterbrochen()) {
+        return false;
+    }
     a_.beendet = true;
     AufgabeAbschliessen();
     return true;
@@ -192,8 +220,7 @@ bool Partie::Klicken(Element element) {
     case Element::EndeBB:
         return Beenden();
     case Element::DokuB:
-        DokuKnopf();
-        return true;
+        return DokuKnopf();
     case Element::DokuM:
         return DokuTextKlicken();
     default:
@@ -202,7 +229,10 @@ bool Partie::Klicken(Element element) {
 }
 
 bool Partie::ListeSpielen(std::vector<std::string> aufgaben) {
-    if (aufgaben.empty() || a_.hilfeOffen || a_.endeOffen || laeuft_) {
+    if (Unterbrochen()) {
+        return false;
+    }
+    if (aufgaben.empty() || a_.hilfeOffen || a_.endeOffen) {
         return false;
     }
     AufgabeAbschliessen(); // the task in play belongs to what was played before
@@ -226,6 +256,15 @@ void Partie::AufgabeAbschliessen() {
     if (aufgabenende_) {
         aufgabenende_(zaehler_.Stand(), listenplatz_);
     }
+}
+
+// While the replay runs, any act of the pupil's ends it at once and does nothing else.
+bool Partie::Unterbrochen() {
+    if (!laeuft_) {
+        return false;
+    }
+    VorfuehrungBeenden();
+    return true;
 }
 
 void Partie::AufgabeBBClick() {

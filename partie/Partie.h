@@ -33,7 +33,7 @@ enum class Eingabefolge {
 // state, the random source, a teacher's list if any and the facts of the task in play. A front end
 // sends it the pupil's acts and shows what Zeigen() answers; the desktop window and the web page
 // are two such views. Every act of an unavailable control does nothing, as a disabled control
-// cannot be clicked.
+// cannot be clicked; while "Zeig's mir" replays, every act ends the replay and does nothing else.
 class Partie {
 public:
     using Uhr = std::function<Uhrzeit()>;
@@ -63,7 +63,7 @@ public:
     void Tippen(std::string text);    // the input field's text, as typed so far
     bool Aktion(int nummer);          // checking AktionsRB0 ... AktionsRB11
     bool Loeschen();                  // "Terme löschen"
-    void DokuKnopf();                 // "Doku-Text": opens or closes the help
+    bool DokuKnopf();                 // "Doku-Text": opens or closes the help
     bool DokuTextKlicken();           // a click into the open help text closes it
     bool Beenden();                   // "Programm-Ende"
     // Any control by its name, as a click (a push button) or checking it (an action).
@@ -97,6 +97,8 @@ public:
     [[nodiscard]] bool VorfuehrungLaeuft() const { return laeuft_; }
 
 private:
+    [[nodiscard]] bool Unterbrochen();
+
     // The window's routines, each as it runs there.
     void AufgabeBBClick();
     void CheckBBClick();

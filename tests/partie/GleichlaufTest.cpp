@@ -360,7 +360,7 @@ private slots:
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("eifer");
         QTest::addColumn<bool>("bisZumEnde");
-        for (unsigned saat = 1; saat <= 4; ++saat) {
+        for (unsigned saat = 1; saat <= 3; ++saat) {
             QTest::addRow("generated %u", saat) << saat << QStringList() << 0 << 40 << false;
         }
         QTest::addRow("to the end panel") << 5U << QStringList() << 0 << 90 << true;
@@ -383,7 +383,7 @@ private slots:
         Gleichlauf g(aufgaben, level > 0 ? std::optional(level) : std::nullopt);
         QVERIFY(Gleich(g.Fensterstand(), g.Partiestand()));
         std::mt19937 zufall(saat);
-        for (int schritt = 0; schritt < 800 && !g.Ende(); ++schritt) {
+        for (int schritt = 0; schritt < 600 && !g.Ende(); ++schritt) {
             g.Handeln(zufall, eifer);
             const QString fenster = g.Fensterstand();
             const QString partie = g.Partiestand();

@@ -202,8 +202,9 @@ TEST(Partie, ShowsTipsAndExplanationsUntilThePupilActs) {
     EXPECT_EQ(p.Zeigen().unterschied, std::nullopt);
 }
 
-// "Zeig's mir" replays the cheapest build from empty slots, a step at a time or the rest at once;
-// points, verdict and buttons stay, and the actions then fit the replayed slots.
+// "Zeig's mir" replays the cheapest build from empty slots, a step at a time or the rest at once
+// when the pupil acts; points, verdict and buttons stay, and the actions then fit the replayed
+// slots.
 TEST(Partie, ReplaysTheCheapestBuildAfterAComparison) {
     Partie p = Neu();
     p.Beginnen();
@@ -218,7 +219,8 @@ TEST(Partie, ReplaysTheCheapestBuildAfterAComparison) {
     ASSERT_TRUE(p.VorfuehrungWeiter());
     EXPECT_EQ(p.Zeigen().rahmen, Element::VarB);
     EXPECT_EQ(Slots(p), " |  | k");
-    p.VorfuehrungBeenden();
+    // Any act ends it at once and does nothing else.
+    EXPECT_FALSE(p.Loeschen());
     EXPECT_FALSE(p.VorfuehrungLaeuft());
     EXPECT_EQ(Slots(p), " |  | k + 5");
     EXPECT_EQ(p.Zeigen().hinweis, erklaerung + " So geht es: 3 Schritte, ohne Tausch.");
