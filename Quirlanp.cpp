@@ -3,6 +3,7 @@
 #include "ui/Listenbericht.h"
 #include "ui/Quirlanu.h"
 #include "ui/Schriftvorlauf.h"
+#include "ui/Schulschriftschalter.h"
 
 #include <QApplication>
 #include <QFile>
@@ -102,6 +103,9 @@ int main(int argc, char* argv[]) {
     }
     if (befehl.kontrast) {
         QuirlanF.KontrastVorgeben();
+    }
+    if (befehl.schulschrift) {
+        QuirlanF.findChild<quirlan::Schulschriftschalter*>()->Setzen(true);
     }
     QuirlanF.show();
     return app.exec();

@@ -33,6 +33,8 @@ selbst.
       --level N         beginnt bei Level N (1 bis 5) mit dessen Punkten
       --vollbild        zeigt das Fenster auf dem ganzen Bildschirm
       --kontrast        zeigt das Fenster in hohem Kontrast
+      --schulschrift    schreibt Terme wie das Schulbuch, mit · für mal und −
+                        für minus
       --sprache de|en   Deutsch oder Englisch; ohne die Option gilt die Sprache
                         des Systems (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
   -h, --hilfe           diese Hilfe

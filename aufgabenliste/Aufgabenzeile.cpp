@@ -106,7 +106,7 @@ bool InKeinerSchreibweiseSichtbar(std::string_view zeile) {
     if (Zeichenzahl(zeile) > HoechstensZeichen || PasstInZeile(zeile)) {
         return false;
     }
-    const auto umgeschrieben = Umschreiben(zeile);
+    const auto umgeschrieben = Spielschreibweise(zeile);
     return umgeschrieben && !PasstInZeile(*umgeschrieben);
 }
 
@@ -126,17 +126,23 @@ Zeilenbefund ZeilePruefen(std::string_view zeile) {
     }
     // Only a spelling that is a whole task is offered: one that can be built and shown.
     const auto umgeschrieben = Umschreiben(zeile);
-    if (!umgeschrieben || *umgeschrieben == zeile || !PasstInZeile(*umgeschrieben) ||
-        Befinden(*umgeschrieben).art != Art::Aufgabe) {
+    if (!umgeschrieben || umgeschrieben->text == zeile || !PasstInZeile(umgeschrieben->text) ||
+        Befinden(umgeschrieben->text).art != Art::Aufgabe) {
         return befund;
     }
-    const std::string zitat = Einsetzen(Uebersetzt("Aufgabenzeile", "„%1“"), {*umgeschrieben});
+    // A spelling that changes the term is named with what changes, and written nowhere.
+    if (!umgeschrieben->vorsicht.empty()) {
+        befund.grund = Einsetzen(Uebersetzt("Aufgabenzeile", "%1; %2"),
+                                 {befund.grund, umgeschrieben->vorsicht});
+        return befund;
+    }
+    const std::string zitat = Einsetzen(Uebersetzt("Aufgabenzeile", "„%1“"), {umgeschrieben->text});
     // The planner's own reason may already name the spelling.
     if (!befund.grund.ends_with(zitat)) {
         befund.grund =
             Einsetzen(Uebersetzt("Aufgabenzeile", "%1; Vorschlag: %2"), {befund.grund, zitat});
     }
-    befund.korrektur = *umgeschrieben;
+    befund.korrektur = umgeschrieben->text;
     return befund;
 }
 

@@ -157,7 +157,8 @@ Befehl Lesen(const std::vector<std::string>& argumente) {
             }
         } else if (gleich != std::string::npos &&
                    (option == "--pruefen" || option == "--korrigiert" || option == "--hilfe" ||
-                    option == "--version" || option == "--vollbild" || option == "--kontrast")) {
+                    option == "--version" || option == "--vollbild" || option == "--kontrast" ||
+                    option == "--schulschrift")) {
             return Falsch(Uebersetzt("Befehlszeile", "Die Option %1 nimmt keinen Wert."), option);
         } else if (option == "--pruefen") {
             pruefen = true;
@@ -167,6 +168,8 @@ Befehl Lesen(const std::vector<std::string>& argumente) {
             befehl.vollbild = true;
         } else if (option == "--kontrast") {
             befehl.kontrast = true;
+        } else if (option == "--schulschrift") {
+            befehl.schulschrift = true;
         } else if (option == "--hilfe" || option == "-h") {
             hilfe = true;
         } else if (option == "--version") {

@@ -31,6 +31,7 @@ struct Befehl {
     std::string sprache{};      // --sprache: "de" or "en"; empty to follow the system's settings
     bool vollbild = false;      // --vollbild: the window starts on the whole screen
     bool kontrast = false;      // --kontrast: the window starts in high contrast
+    bool schulschrift = false; // --schulschrift: terms shown with "·" and "−", as schoolbooks do
 
     bool operator==(const Befehl&) const = default;
 };

@@ -27,6 +27,8 @@ selbst.
       --level N         beginnt bei Level N (1 bis 5) mit dessen Punkten
       --vollbild        zeigt das Fenster auf dem ganzen Bildschirm
       --kontrast        zeigt das Fenster in hohem Kontrast
+      --schulschrift    schreibt Terme wie das Schulbuch, mit · für mal und −
+                        für minus
       --sprache de|en   Deutsch oder Englisch; ohne die Option gilt die Sprache
                         des Systems (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
   -h, --hilfe           diese Hilfe
@@ -62,6 +64,8 @@ tasks.
       --level N         starts at level N (1 to 5) with its points
       --vollbild        shows the window on the whole screen
       --kontrast        shows the window in high contrast
+      --schulschrift    writes terms as German schoolbooks do, with · for times
+                        and − for minus
       --sprache de|en   German or English; without the option the system&apos;s
                         language counts (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
   -h, --hilfe           this help
@@ -128,6 +132,8 @@ Namen der Aktionen des Spielfensters.
                       zu schreiben ist (mit --plan steht der Term dabei)
       --liste         nur die Aufgaben, eine je Zeile: eine Aufgabenliste, die
                       das Spiel mit  quirlan --aufgaben DATEI  stellt
+      --schulschrift  schreibt die Terme wie das Schulbuch, mit · für mal und
+                      − für minus (nicht mit --liste)
       --sprache de|en
                       Deutsch oder Englisch; ohne die Option gilt die Sprache
                       des Systems (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
@@ -162,6 +168,8 @@ names of the game window&apos;s actions.
                       given too)
       --liste         only the tasks, one per line: a task list that the
                       game sets with  quirlan --aufgaben FILE
+      --schulschrift  writes the terms as German schoolbooks do, with · for
+                      times and − for minus (not with --liste)
       --sprache de|en
                       German or English; without the option the system&apos;s
                       language counts (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
@@ -211,6 +219,10 @@ Exit code: 0 done, 1 a task without a building plan, 2 wrong arguments,
     <message>
         <source>--liste druckt nur die Aufgaben, ohne --plan und --html.</source>
         <translation>--liste prints only the tasks, without --plan and --html.</translation>
+    </message>
+    <message>
+        <source>--liste schreibt die Aufgaben so, wie das Spiel sie liest, und geht nicht mit --schulschrift.</source>
+        <translation>--liste writes the tasks as the game reads them and does not go with --schulschrift.</translation>
     </message>
     <message>
         <source>--baum-aufgabe zeichnet Bäume und geht nur mit --html.</source>
@@ -353,6 +365,10 @@ Exit code: 0 done, 1 a task without a building plan, 2 wrong arguments,
     <message>
         <source>%1; Vorschlag: %2</source>
         <translation>%1; suggestion: %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>
@@ -729,7 +745,9 @@ Viel Spaß beim Quirlen!
 
 Tipps: Wenn du nicht weiterweißt, drücke H oder klicke mit der rechten Maustaste auf die Terme oder die Aufgabe und wähle &quot;Tipp&quot;. Quirlan zeigt dir den nächsten Schritt; das kostet Punkte wie &quot;Letzte Aktion widerrufen&quot;. Nach dem Vergleich baut &quot;Zeig&apos;s mir&quot; (Taste M oder dasselbe Menü) die Aufgabe vor, und nach &quot;nein!&quot; steht unten, was an deinem Term anders ist. Mit B (oder im selben Menü: &quot;Baum zeigen&quot;) siehst du rechts die Aufgabe und deine Terme als Bäume: was du schon richtig gebaut hast, ist grün, und nach &quot;nein!&quot; ist die Stelle rot umrandet, die anders ist.
 
-Wenn du die Schrift schlecht lesen kannst, drücke K (oder wähle im selben Menü &quot;Hoher Kontrast&quot;): Dann stehen alle Texte kräftiger auf dunklem Grund, und die Terme werden größer. Mit F11 füllt das Fenster den ganzen Bildschirm, etwa für einen Beamer, und alles wird größer; F11 noch einmal holt es zurück.</source>
+Wenn du die Schrift schlecht lesen kannst, drücke K (oder wähle im selben Menü &quot;Hoher Kontrast&quot;): Dann stehen alle Texte kräftiger auf dunklem Grund, und die Terme werden größer. Mit F11 füllt das Fenster den ganzen Bildschirm, etwa für einen Beamer, und alles wird größer; F11 noch einmal holt es zurück.
+
+Im selben Menü schreibt &quot;Schulschrift: · und −&quot; die Terme wie im Schulbuch: mit · für mal und − für minus.</source>
         <translation>&quot;Quirlan for Wendrin&quot;
 
 Your task: Rebuild the terms that the computer shows you. Nothing is worked out and nothing is simplified. That sounds easy, and at the start it is. But watch out: don&apos;t just copy the term, really build it.
@@ -790,7 +808,9 @@ Have fun with Quirlan!
 
 Tips: If you are stuck, press H or right-click the terms or the task and choose &quot;Tip&quot;. Quirlan shows you the next step; that costs points like &quot;Undo last action&quot;. After the comparison, &quot;Show me&quot; (key M or the same menu) builds the task for you, and after &quot;no!&quot; the bottom of the window says what is different about your term. With B (or in the same menu: &quot;Show tree&quot;) you see the task and your terms as trees on the right: what you have already built right is green, and after &quot;no!&quot; the place that is different has a red frame.
 
-If the writing is hard for you to read, press K (or choose &quot;High contrast&quot; in the same menu): then every text stands out strongly on a dark background, and the terms get bigger. With F11 the window fills the whole screen, for a projector for example, and everything gets bigger; F11 again brings it back.</translation>
+If the writing is hard for you to read, press K (or choose &quot;High contrast&quot; in the same menu): then every text stands out strongly on a dark background, and the terms get bigger. With F11 the window fills the whole screen, for a projector for example, and everything gets bigger; F11 again brings it back.
+
+In the same menu, &quot;School notation: · and −&quot; writes the terms as German schoolbooks do: with · for times and − for minus.</translation>
     </message>
 </context>
 <context>
@@ -1263,6 +1283,21 @@ If the writing is hard for you to read, press K (or choose &quot;High contrast&q
     </message>
 </context>
 <context>
+    <name>Umschreiben</name>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>keine sichere Korrektur: ein Minus vor einer Potenz lässt sich zweifach lesen, als %1 (die Gegenzahl potenziert) oder, wie meist gemeint, als %2 (die Gegenzahl der Potenz); bitte mit Klammern schreiben</source>
+        <translation>no sure correction: a minus before a power can be read two ways, as %1 (the opposite number raised to the power) or, as usually meant, as %2 (the opposite of the power); please write it with brackets</translation>
+    </message>
+    <message>
+        <source>das Spiel schreibt diesen Term %1, aber das ist keine sichere Korrektur: ohne Klammern wird dort zuerst %2 gerechnet statt %3, ein anderer Term</source>
+        <translation>the game writes this term as %1, but that is no sure correction: without brackets it computes %2 first there instead of %3, another term</translation>
+    </message>
+</context>
+<context>
     <name>Unterschied</name>
     <message>
         <source>eine Summe %1</source>
@@ -1556,6 +1591,13 @@ If the writing is hard for you to read, press K (or choose &quot;High contrast&q
     <message>
         <source>Wie heißt du? Dein Vorname oder Spitzname:</source>
         <translation>What&apos;s your name? Your first name or nickname:</translation>
+    </message>
+</context>
+<context>
+    <name>quirlan::Schulschriftschalter</name>
+    <message>
+        <source>Schulschrift: · und −</source>
+        <translation>School notation: · and −</translation>
     </message>
 </context>
 <context>

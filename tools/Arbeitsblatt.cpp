@@ -5,6 +5,7 @@
 #include "bauplan/Bauplan.h"
 #include "game/AufgabeErzeugen.h"
 #include "game/Zufall.h"
+#include "schulschrift/Schulschrift.h"
 #include "texte/Sprachwahl.h"
 #include "texte/Texte.h"
 
@@ -44,6 +45,8 @@ Namen der Aktionen des Spielfensters.
                       zu schreiben ist (mit --plan steht der Term dabei)
       --liste         nur die Aufgaben, eine je Zeile: eine Aufgabenliste, die
                       das Spiel mit  quirlan --aufgaben DATEI  stellt
+      --schulschrift  schreibt die Terme wie das Schulbuch, mit · für mal und
+                      − für minus (nicht mit --liste)
       --sprache de|en
                       Deutsch oder Englisch; ohne die Option gilt die Sprache
                       des Systems (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
@@ -66,6 +69,7 @@ struct Einstellungen {
     bool html = false;
     bool baumAufgabe = false;
     bool liste = false;
+    bool schulschrift = false;
     bool hilfe = false;
 };
 
@@ -183,6 +187,8 @@ std::optional<Einstellungen> Auslesen(const std::vector<std::string>& argumente,
             e.baumAufgabe = true;
         } else if (option == "--liste") {
             e.liste = true;
+        } else if (option == "--schulschrift") {
+            e.schulschrift = true;
         } else if (ist("-h", "--hilfe")) {
             e.hilfe = true;
         } else if (!option.empty() && option.front() == '-') {
@@ -199,6 +205,12 @@ std::optional<Einstellungen> Auslesen(const std::vector<std::string>& argumente,
             Uebersetzt("Arbeitsblatt", "--liste druckt nur die Aufgaben, ohne --plan und --html.");
         return std::nullopt;
     }
+    // A list is read by the game, which takes its own writing only.
+    if (e.liste && e.schulschrift) {
+        fehler = Uebersetzt("Arbeitsblatt", "--liste schreibt die Aufgaben so, wie das Spiel sie "
+                                            "liest, und geht nicht mit --schulschrift.");
+        return std::nullopt;
+    }
     if (e.baumAufgabe && !e.html) {
         fehler =
             Uebersetzt("Arbeitsblatt", "--baum-aufgabe zeichnet Bäume und geht nur mit --html.");
@@ -211,6 +223,11 @@ struct Eintrag {
     std::string aufgabe;
     std::optional<Bauplan> plan;
 };
+
+// A task as the sheet prints it.
+std::string Gedruckt(const Einstellungen& e, const Eintrag& eintrag) {
+    return e.schulschrift ? Schulschrift(eintrag.aufgabe) : eintrag.aufgabe;
+}
 
 struct Abschnitt {
     int level;
@@ -287,7 +304,7 @@ void TextSchreiben(const std::vector<Abschnitt>& blatt, const Einstellungen& e, 
     for (const Abschnitt& abschnitt : blatt) {
         aus << "\n" << LevelTitel(abschnitt.level) << "\n";
         for (const Eintrag& eintrag : abschnitt.eintraege) {
-            aus << "  " << Rechtsbuendig(++nummer, breite) << ") " << eintrag.aufgabe << "\n";
+            aus << "  " << Rechtsbuendig(++nummer, breite) << ") " << Gedruckt(e, eintrag) << "\n";
             if (!e.plan) {
                 continue;
             }
@@ -341,7 +358,7 @@ h2 { font-size: 1.1em; border-bottom: 1px solid #888; margin-top: 1.5em; }
             ++nummer;
             const std::string baum = BaumSvg(BaumAus(eintrag.aufgabe));
             const std::string term =
-                "<span class=\"term\">" + HtmlText(eintrag.aufgabe) + "</span>\n";
+                "<span class=\"term\">" + HtmlText(Gedruckt(e, eintrag)) + "</span>\n";
             aus << "<li class=\"aufgabe\">";
             if (e.baumAufgabe) {
                 aus << HtmlText(Uebersetzt("Arbeitsblatt", "Schreibe den Term zu diesem Baum:"))

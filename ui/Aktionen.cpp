@@ -3,6 +3,7 @@
 #include "Quirlanu.h"
 
 #include "Bausteine.h"
+#include "Schulschriftschalter.h"
 #include "Zugang.h"
 
 #include <QPushButton>
@@ -61,15 +62,10 @@ void TQuirlanF::StandZeigen() {
 }
 
 void TQuirlanF::StapelZeigen() {
-    // Term texts are ASCII, so they compare and convert as Latin-1 without a copy: a pasted term
-    // of megabytes is converted only when its slot changes.
     for (const auto& [label, slot] :
          {std::pair{c.Mem0L, &Stapel.Mem0}, std::pair{c.Mem1L, &Stapel.Mem1},
           std::pair{c.Mem2L, &Stapel.Mem2}}) {
-        const QLatin1StringView text(slot->Text);
-        if (label->text() != text) {
-            label->setText(text.toString());
-        }
+        quirlan::TermSetzen(*label, *this, slot->Text);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "Bilder.h"
 #include "Skalierung.h"
 
+#include "schulschrift/Schulschrift.h"
+
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QGlyphRun>
@@ -229,7 +231,9 @@ std::pair<qreal, qreal> Beschriftung::MarkeInPixeln(const QFont& schrift) const 
         return markeGemessen_->x;
     }
     const QByteArray utf8 = t.toUtf8();
+    // The mark counts bytes of the game's writing, also under school notation.
     const auto zeichen = [&](std::size_t byte) {
+        byte = SchulschriftStelle(std::string_view(utf8.constData(), utf8.size()), byte);
         const auto n =
             static_cast<qsizetype>(std::min(byte, static_cast<std::size_t>(utf8.size())));
         return QString::fromUtf8(utf8.first(n)).size();

@@ -30,8 +30,9 @@ public:
     // edges. Off unless asked for.
     void VerkleinernErlauben();
 
-    // Marks a stretch of a one-line text, in bytes of its UTF-8 form: drawn in a strong colour and
-    // underlined. An empty stretch marks nothing; a new text keeps the mark until it is cleared.
+    // Marks a stretch of a one-line text, in bytes of its UTF-8 form (of the game's writing, for a
+    // term shown in school notation): drawn in a strong colour and underlined. An empty stretch
+    // marks nothing; a new text keeps the mark until it is cleared.
     void StelleMarkieren(Stelle stelle);
     [[nodiscard]] Stelle MarkierteStelle() const { return marke_; }
 

@@ -66,6 +66,8 @@ Viel Spaß beim Quirlen!
 
 Tipps: Wenn du nicht weiterweißt, drücke H oder klicke mit der rechten Maustaste auf die Terme oder die Aufgabe und wähle "Tipp". Quirlan zeigt dir den nächsten Schritt; das kostet Punkte wie "Letzte Aktion widerrufen". Nach dem Vergleich baut "Zeig's mir" (Taste M oder dasselbe Menü) die Aufgabe vor, und nach "nein!" steht unten, was an deinem Term anders ist. Mit B (oder im selben Menü: "Baum zeigen") siehst du rechts die Aufgabe und deine Terme als Bäume: was du schon richtig gebaut hast, ist grün, und nach "nein!" ist die Stelle rot umrandet, die anders ist.
 
-Wenn du die Schrift schlecht lesen kannst, drücke K (oder wähle im selben Menü "Hoher Kontrast"): Dann stehen alle Texte kräftiger auf dunklem Grund, und die Terme werden größer. Mit F11 füllt das Fenster den ganzen Bildschirm, etwa für einen Beamer, und alles wird größer; F11 noch einmal holt es zurück.)doku");
+Wenn du die Schrift schlecht lesen kannst, drücke K (oder wähle im selben Menü "Hoher Kontrast"): Dann stehen alle Texte kräftiger auf dunklem Grund, und die Terme werden größer. Mit F11 füllt das Fenster den ganzen Bildschirm, etwa für einen Beamer, und alles wird größer; F11 noch einmal holt es zurück.
+
+Im selben Menü schreibt "Schulschrift: · und −" die Terme wie im Schulbuch: mit · für mal und − für minus.)doku");
 
 } // namespace quirlan

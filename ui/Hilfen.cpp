@@ -6,6 +6,7 @@
 #include "Lektion.h"
 #include "Markierung.h"
 #include "Quirlanu.h"
+#include "Schulschriftschalter.h"
 #include "TastenRegel.h"
 #include "TippText.h"
 
@@ -363,6 +364,7 @@ void Hilfen::Menue(QWidget* bereich, const QPoint& stelle) {
     connect(zeigen, &QAction::triggered, this, &Hilfen::ZeigsMir);
     f_.findChild<Baumbereich*>()->MenueErgaenzen(menue);
     f_.findChild<Kontrastschalter*>()->MenueErgaenzen(menue);
+    f_.findChild<Schulschriftschalter*>()->MenueErgaenzen(menue);
     QAction* liste = menue.addAction(tr("Aufgabenliste öffnen …"));
     liste->setEnabled(f_.c.DokuP->isHidden() && f_.c.ExitP->isHidden() && !takt_.isActive());
     connect(liste, &QAction::triggered, this, [this] {

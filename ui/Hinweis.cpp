@@ -2,6 +2,7 @@
 #include "Quirlanu.h"
 
 #include "Bausteine.h"
+#include "Schulschriftschalter.h"
 #include "Skalierung.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,8 @@
 // While the input field is open the note takes the strip between the field and its message, one
 // line that covers neither; otherwise the free right part of the input area. A note that does not
 // fit is written smaller, and in the strip, at the smallest size, shortened at its end.
-void TQuirlanF::HinweisZeigen(const QString& text) {
+void TQuirlanF::HinweisZeigen(const QString& satz) {
+    const QString text = quirlan::Satzanzeige(*this, satz);
     if (HinweisL == nullptr) {
         HinweisL = new QLabel(c.EingabeP);
         HinweisL->setObjectName(QStringLiteral("HinweisL"));

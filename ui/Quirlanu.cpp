@@ -8,6 +8,7 @@
 #include "Kontrastschalter.h"
 #include "Lektion.h"
 #include "Schriftvorlauf.h"
+#include "Schulschriftschalter.h"
 #include "Skalierung.h"
 #include "Zugang.h"
 
@@ -58,6 +59,7 @@ TQuirlanF::TQuirlanF(std::unique_ptr<Zufallsquelle> zufall, QWidget* parent)
     new Baumbereich(*this);
     lektion_ = std::make_unique<Lektion>(*this);
     new Kontrastschalter(*this);
+    new Schulschriftschalter(*this);
     new Fenstergroesse(*this); // after the tree view, which widens the window by its own
 
     // The window itself holds the keyboard focus at start, not its first control.

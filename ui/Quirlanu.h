@@ -26,6 +26,7 @@ class Fenstergroesse;
 class Hilfen;
 class Kontrastschalter;
 class Lektion;
+class Schulschriftschalter;
 class Skalierung;
 } // namespace quirlan
 
@@ -39,6 +40,8 @@ class TQuirlanF : public QWidget {
     friend class quirlan::Kontrastschalter;
     // F11 for the whole screen follows the keyboard rule.
     friend class quirlan::Fenstergroesse;
+    // School notation shows the terms and notes again in the other writing.
+    friend class quirlan::Schulschriftschalter;
 
 public:
     // Tests pass a source with fixed draws; the game draws from the clock.

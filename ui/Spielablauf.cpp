@@ -3,6 +3,7 @@
 
 #include "Bausteine.h"
 #include "Lektion.h"
+#include "Schulschriftschalter.h"
 #include "TastenRegel.h"
 #include "Zugang.h"
 
@@ -83,7 +84,7 @@ void TQuirlanF::AufgabeBBClick() {
     Freigeben(c.CheckBB, true);
     Freigeben(c.VarB, false);
     AufgabeStellen();
-    quirlan::Ansagen(c.AufgabeL, QString::fromStdString(Spiel.Aufgabe));
+    quirlan::Ansagen(c.AufgabeL, quirlan::Termanzeige(*this, Spiel.Aufgabe));
     // The emptying that ends the generation is no action of the pupil's and costs nothing.
     EingabeSchliessen();
     AktionAbschliessen();

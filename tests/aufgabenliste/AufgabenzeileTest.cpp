@@ -1,6 +1,9 @@
 #include "aufgabenliste/Aufgabenzeile.h"
 #include "aufgabenliste/Aufgabenliste.h"
+#include "aufgabenliste/Umschreiben.h"
 #include "aufgabenliste/Zeilenbreite.h"
+
+#include "LockereZeilen.h"
 
 #include "bauplan/Bauplan.h"
 
@@ -44,12 +47,59 @@ TEST(ZeilePruefen, SuggestsTheGamesSpellingWhereItIsSure) {
          "a * ( -b )"},
         {"a\t+ b", std::string("„a\t+“ an Stelle 1") + KeinZeichen + "; Vorschlag: „a + b“",
          "a + b"},
+        // What word processors set: the game's signs instead.
+        {"a/b", std::string("„a/b“ an Stelle 1") + KeinZeichen + "; Vorschlag: „a : b“", "a : b"},
+        {"2·x − y×3",
+         std::string("„2·x“ an Stelle 1") + KeinZeichen + "; Vorschlag: „2 * x - y * 3“",
+         "2 * x - y * 3"},
+        {"a² + (b−1)³",
+         std::string("„a²“ an Stelle 1") + KeinZeichen + "; Vorschlag: „a ^ 2 + ( b - 1 ) ^ 3“",
+         "a ^ 2 + ( b - 1 ) ^ 3"},
+        {"(−2)²", std::string("„(−2)²“ an Stelle 1") + KeinZeichen + "; Vorschlag: „( -2 ) ^ 2“",
+         "( -2 ) ^ 2"},
         {"  # Kommentar",
          "ein Kommentar beginnt mit # ganz am Anfang der Zeile, hier stehen Leerzeichen davor",
          "# Kommentar"},
         {"\t#",
          "ein Kommentar beginnt mit # ganz am Anfang der Zeile, hier stehen Leerzeichen davor",
          "#"},
+
+        // No sure fix where the game's spelling reads as another term: it is named, with what
+        // changes.
+        {"b+( b+y )",
+         std::string("„b+(“ an Stelle 1") + KeinZeichen +
+             "; das Spiel schreibt diesen Term „b + b + y“, aber das ist keine sichere Korrektur: "
+             "ohne Klammern wird dort zuerst „b + b“ gerechnet statt „b + y“, ein anderer Term",
+         std::nullopt},
+        {"a*(b:c)",
+         std::string("„a*(b:c)“ an Stelle 1") + KeinZeichen +
+             "; das Spiel schreibt diesen Term „a * b : c“, aber das ist keine sichere Korrektur: "
+             "ohne Klammern wird dort zuerst „a * b“ gerechnet statt „b : c“, ein anderer Term",
+         std::nullopt},
+        {"a*(b:c*d)",
+         std::string("„a*(b:c*d)“ an Stelle 1") + KeinZeichen +
+             "; das Spiel schreibt diesen Term „a * b : c * d“, aber das ist keine sichere "
+             "Korrektur: ohne Klammern wird dort zuerst „a * b“ gerechnet statt „b : c * d“, ein "
+             "anderer Term",
+         std::nullopt},
+        {"b + ( b + y )",
+         "so schreibt keine Aktion diesen Term; gebaut heißt er „b + b + y“; das Spiel schreibt "
+         "diesen Term „b + b + y“, aber das ist keine sichere Korrektur: ohne Klammern wird dort "
+         "zuerst „b + b“ gerechnet statt „b + y“, ein anderer Term",
+         std::nullopt},
+        // A minus before a power is read two ways.
+        {"-2^2",
+         std::string("„-2^2“ an Stelle 1") + KeinZeichen +
+             "; keine sichere Korrektur: ein Minus vor einer Potenz lässt sich zweifach lesen, als "
+             "„( -2 ) ^ 2“ (die Gegenzahl potenziert) oder, wie meist gemeint, als „-( 2 ^ 2 )“ "
+             "(die Gegenzahl der Potenz); bitte mit Klammern schreiben",
+         std::nullopt},
+        {"x*−a²",
+         std::string("„x*−a²“ an Stelle 1") + KeinZeichen +
+             "; keine sichere Korrektur: ein Minus vor einer Potenz lässt sich zweifach lesen, als "
+             "„( -a ) ^ 2“ (die Gegenzahl potenziert) oder, wie meist gemeint, als „-( a ^ 2 )“ "
+             "(die Gegenzahl der Potenz); bitte mit Klammern schreiben",
+         std::nullopt},
 
         // No sure fix: unpaired, unreadable, too deep or too wide even when spelled right.
         {"( a + b", "Klammer ohne Gegenstück an Stelle 1", std::nullopt},
@@ -68,6 +118,26 @@ TEST(ZeilePruefen, SuggestsTheGamesSpellingWhereItIsSure) {
         EXPECT_EQ(befund.grund, fall.grund);
         EXPECT_EQ(befund.korrektur, fall.korrektur);
     }
+}
+
+// Every sure fix reads as the term the loosely written line means, on many lines made at random:
+// any spacing, the signs of word processors, brackets also where they are not needed.
+TEST(ZeilePruefen, MakesNoSureFixThatChangesTheTerm) {
+    LockereZeilen zeilen(2024);
+    int sicher = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const LockereZeile z = zeilen.Naechste();
+        const Zeilenbefund befund = ZeilePruefen(z.zeile);
+        if (befund.art != Art::Falsch || !befund.korrektur) {
+            continue;
+        }
+        SCOPED_TRACE(z.zeile + "  ->  " + *befund.korrektur);
+        ++sicher;
+        const auto lesung = Lesen(*befund.korrektur);
+        ASSERT_TRUE(lesung);
+        EXPECT_EQ(Klammerform(*lesung, lesung->wurzel), z.baum);
+    }
+    EXPECT_GT(sicher, 1000); // the lines are such as the checker fixes
 }
 
 struct Warnfall {
@@ -138,6 +208,8 @@ TEST(Korrigiert, FixesWhatIsSureAndKeepsTheRest) {
         "# Klasse 7b\n\n# eingerückt\n( a + b ) * c\na - b\n( a + b\na + b * c\nx ? y\n2.., "
         "+ a\n");
     EXPECT_EQ(Korrigiert(""), "");
+    // A spelling that changes the term is not written.
+    EXPECT_EQ(Korrigiert("a·b\nb+( b+y )\n-2²\n"), "a * b\nb+( b+y )\n-2²\n");
     EXPECT_EQ(Korrigiert(std::string_view("a\0b", 3)), std::nullopt);
 }
 

@@ -80,6 +80,8 @@ TEST(BefehlszeileLesen, ReadsOwnOptionsAndSetsQtsSwitchesAside) {
         {{"--vollbild", "--kontrast", "--sprache", "en"},
          Befehl{.sprache = "en", .vollbild = true, .kontrast = true}},
         {{"--sprache=de"}, Befehl{.sprache = "de"}},
+        // A class that writes "·" and "−".
+        {{"--schulschrift"}, Befehl{.schulschrift = true}},
         // Qt's -name keeps its one dash.
         {{"--level", "5", "-name", "fenster"}, Befehl{.qt = {"-name", "fenster"}, .level = 5}},
 
@@ -116,6 +118,7 @@ TEST(BefehlszeileLesen, ReadsOwnOptionsAndSetsQtsSwitchesAside) {
         {{"--name", "a", "--name", "b"}, Falsch("Die Option --name steht mehr als einmal da.")},
         {{"--version=2"}, Falsch("Die Option --version nimmt keinen Wert.")},
         {{"--kontrast=ja"}, Falsch("Die Option --kontrast nimmt keinen Wert.")},
+        {{"--schulschrift=ja"}, Falsch("Die Option --schulschrift nimmt keinen Wert.")},
         {{"--sprache", "fr"}, Falsch("--sprache nimmt de oder en, nicht „fr“.")},
         {{"--sprache"}, Falsch("Bei --sprache fehlt de oder en.")},
         // A mistake keeps the language asked for, before or after it, to be said in.

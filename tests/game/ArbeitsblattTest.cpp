@@ -1,6 +1,7 @@
 #include "Arbeitsblatt.h"
 
 #include "baum/BaumSvg.h"
+#include "schulschrift/Schulschrift.h"
 
 #include <gtest/gtest.h>
 
@@ -210,6 +211,10 @@ TEST(Arbeitsblatt, RejectsBadArguments) {
         {{"--html", "--liste"}, "--liste druckt nur die Aufgaben, ohne --plan und --html."},
         {{"--baum-aufgabe"}, "--baum-aufgabe zeichnet Bäume und geht nur mit --html."},
         {{"--baum-aufgabe", "--liste"}, "--baum-aufgabe zeichnet Bäume und geht nur mit --html."},
+        {{"--liste", "--schulschrift"},
+         "--liste schreibt die Aufgaben so, wie das Spiel sie liest, und geht nicht mit "
+         "--schulschrift."},
+        {{"--schulschrift=ja"}, "Die Option --schulschrift nimmt keinen Wert."},
         {{"--sprache", "fr"}, "--sprache nimmt de oder en, nicht \"fr\"."},
         {{"--sprache=EN"}, "--sprache nimmt de oder en, nicht \"EN\"."},
         {{"-l", "3", "--sprache"}, "Bei --sprache fehlt der Wert."},
@@ -221,6 +226,26 @@ TEST(Arbeitsblatt, RejectsBadArguments) {
         EXPECT_EQ(lauf.aus, "");
         EXPECT_NE(lauf.fehler.find(f.meldung), std::string::npos) << lauf.fehler;
         EXPECT_NE(lauf.fehler.find("quirlan-blatt --hilfe"), std::string::npos);
+    }
+}
+
+// In school notation the tasks have "·" and "−", as text and on the page; the rest of the sheet,
+// the page's own hyphens included, stays as it is.
+TEST(Arbeitsblatt, PrintsTasksInSchoolNotation) {
+    for (const std::vector<std::string>& art : {std::vector<std::string>{},
+                                                {"--html", "--plan"},
+                                                {"--html", "--baum-aufgabe", "--plan"}}) {
+        std::vector<std::string> argumente = {"-l", "1-5", "-n", "2", "-s", "50"};
+        argumente.insert(argumente.end(), art.begin(), art.end());
+        const Lauf spiel = Ausfuehren(argumente);
+        argumente.push_back("--schulschrift");
+        const Lauf schule = Ausfuehren(argumente);
+        SCOPED_TRACE(schule.aus);
+        EXPECT_EQ(schule.ergebnis, 0);
+        EXPECT_NE(schule.aus.find("( \u2212h ) + d + 36"), std::string::npos);
+        EXPECT_NE(schule.aus, spiel.aus);
+        EXPECT_EQ(Spielschrift(schule.aus), spiel.aus);
+        EXPECT_EQ(schule.aus.find("\u2212"), schule.aus.find("( \u2212h )") + 2);
     }
 }
 
