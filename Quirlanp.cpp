@@ -89,7 +89,7 @@ int main(int argc, char* argv[]) {
     }
     TQuirlanF QuirlanF;
     if (!befehl.datei.empty()) {
-        QuirlanF.ListeVorgeben(liste.aufgaben, liste.zeilen, befehl.datei);
+        QuirlanF.ListeVorgeben(liste.aufgaben, liste.zeilen, befehl.datei, liste.vertauschtRichtig);
     }
     if (!befehl.ergebnisse.empty() || !befehl.name.empty()) {
         QuirlanF.ErgebnisseAufzeichnen(QFile::decodeName(befehl.ergebnisse.c_str()),

@@ -118,6 +118,12 @@ std::optional<int> OhneFenster(const Befehl& befehl, std::ostream& aus, std::ost
                                                  "%2 Aufgaben, jede lässt sich bauen."),
                      {Lesbar(befehl.datei), std::to_string(liste.aufgaben.size())})
         << "\n";
+    if (liste.vertauschtRichtig) {
+        (befehl.korrigiert ? fehler : aus)
+            << Uebersetzt("Antwort", "Regel der Liste: Vertauschte Summanden und Faktoren zählen "
+                                     "als richtig.")
+            << "\n";
+    }
     return 0;
 }
 

@@ -102,6 +102,26 @@ std::variant<std::vector<std::string_view>, std::string> TextZeilen(std::string_
     return zeilen;
 }
 
+// Takes the rule of a comment line into the list; why the line is refused where it starts like a
+// rule and is none, or follows a task.
+std::optional<std::string> RegelLesen(std::string_view zeile, Aufgabenliste& liste) {
+    if (!zeile.starts_with(Regelanfang)) {
+        return std::nullopt;
+    }
+    // The sentence's full stop may be missing.
+    if (zeile != RegelVertauscht &&
+        zeile != RegelVertauscht.substr(0, RegelVertauscht.size() - 1)) {
+        return Einsetzen(Uebersetzt("Aufgabenliste", "unbekannte Regel; Quirlan kennt nur %1"),
+                         {Einsetzen(Uebersetzt("Aufgabenliste", "„%1“"), {RegelVertauscht})});
+    }
+    if (!liste.aufgaben.empty() || !liste.meldungen.empty()) {
+        return Uebersetzt("Aufgabenliste",
+                          "eine Regel gilt nur ganz oben in der Liste, vor der ersten Aufgabe");
+    }
+    liste.vertauschtRichtig = true;
+    return std::nullopt;
+}
+
 } // namespace
 
 Aufgabenliste ListeLesen(std::string_view inhalt) {
@@ -122,7 +142,11 @@ Aufgabenliste ListeLesen(std::string_view inhalt) {
         };
         switch (befund.art) {
         case Zeilenbefund::Art::Leer:
+            break;
         case Zeilenbefund::Art::Kommentar:
+            if (const auto grund = RegelLesen(zeile, liste)) {
+                liste.meldungen.push_back(meldung(*grund));
+            }
             break;
         case Zeilenbefund::Art::Falsch:
             liste.meldungen.push_back(meldung(befund.grund));

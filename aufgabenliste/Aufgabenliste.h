@@ -20,6 +20,7 @@ struct Aufgabenliste {
     std::vector<std::string> meldungen{};
     std::vector<std::size_t> zeilen{};    // each task's line in the file, from 1
     std::vector<std::string> warnungen{}; // what looks like a typo in a task that can be played
+    bool vertauschtRichtig = false;       // the rule RegelVertauscht stands at the top
 
     [[nodiscard]] bool Spielbar() const { return meldungen.empty(); }
 };
@@ -29,10 +30,19 @@ struct Aufgabenliste {
     return {.meldungen = {std::move(meldung)}};
 }
 
+// A list's rule is a comment line of its own before the first task, so that a game that knows no
+// rules reads it as a comment. A line that starts like a rule and is none, or stands after a
+// task, is refused.
+inline constexpr std::string_view Regelanfang = "# Quirlan-Regel:";
+// Swapped parts of sums and products count as right ("58 * ( p + h )" for "( p + h ) * 58").
+inline constexpr std::string_view RegelVertauscht =
+    "# Quirlan-Regel: Vertauschte Summanden und Faktoren zählen als richtig.";
+
 // Reads a list from a file's bytes: UTF-8 text (a byte-order mark is skipped), one task per line,
 // Windows or Unix line ends; blank lines and lines that begin with "#" do not count, spaces and
 // tabs at a line's end are dropped. Every other line must be a text the pupil can build and the
-// window can show whole (ZeilePruefen); it is kept exactly as written.
+// window can show whole (ZeilePruefen); it is kept exactly as written. Rules (above) are read from
+// the comments.
 [[nodiscard]] Aufgabenliste ListeLesen(std::string_view inhalt);
 
 // The file's text with every line that has a sure fix fixed, and the rest as it stands, one line

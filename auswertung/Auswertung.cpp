@@ -1,6 +1,7 @@
 #include "Auswertung.h"
 
 #include "Ausgaben.h"
+#include "Namensdatei.h"
 #include "Ordner.h"
 #include "Text.h"
 #include "auswertung/Version.h"
@@ -24,15 +25,21 @@ constexpr const char* Hilfe =
     QUIRLAN_TEXT("Auswertung", R"(Aufruf: quirlan-auswertung [Optionen] ORDNER
 
 Liest alle Protokolle, die Quirlan im ORDNER und in den Ordnern darunter
-geschrieben hat, und druckt je Schüler eine Zeile: Aufgaben, richtig, falsch,
-Tipps und Zeit. Protokolle verschiedener Aufgabenlisten stehen getrennt.
+geschrieben hat, und druckt je Aufgabenliste eine Zeile je Schüler: Aufgaben,
+richtig, falsch, Tipps, Zeit und ein Zeichen je Aufgabe, wer zuerst Hilfe
+braucht, oben; darunter, wer Hilfe braucht, und je Aufgabe die falsch
+gebauten Terme mit den Namen. Über mehrere Tage: richtig je Stunde.
 
       --html DATEI  schreibt dazu eine druckbare Übersicht als HTML-Seite:
-                    die Schüler und je Aufgabe, wie viele sie beim ersten
-                    Versuch richtig hatten, die häufigsten Fehler und die
-                    Tipps; die schwersten Aufgaben zuerst
+                    Schüler × Aufgaben, wer Hilfe braucht, je Aufgabe die
+                    falschen Antworten, die schwersten Aufgaben zuerst
       --csv DATEI   schreibt dazu alle Zeilen in eine Datei für die
                     Tabellenkalkulation
+      --namen DATEI liest Zeilen „Code;Name“ und zeigt statt der Codes,
+                    die die Schüler eingegeben haben, die Namen; die Datei
+                    bleibt bei der Lehrkraft, nicht im Ergebnisordner
+      --seit DATUM  nur Aufgaben von diesem Tag an (2026-12-15 oder
+                    15.12.2026)
       --sprache de|en
                     Deutsch oder Englisch; ohne die Option gilt die Sprache
                     des Systems (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
@@ -42,6 +49,7 @@ Tipps und Zeit. Protokolle verschiedener Aufgabenlisten stehen getrennt.
 Beispiele:
   quirlan-auswertung ergebnisse/7b
   quirlan-auswertung --html 7b.html --csv 7b.csv ergebnisse/7b
+  quirlan-auswertung --namen ~/7b-namen.csv --seit 2026-12-01 ergebnisse/7b
 
 Rückgabewert: 0 fertig, 1 nichts auszuwerten, 2 falsche Angaben,
 3 eine Ausgabe ließ sich nicht schreiben (etwa weil der Datenträger voll ist).
@@ -55,6 +63,8 @@ struct Auftrag {
     std::optional<fs::path> ordner;
     std::optional<fs::path> html;
     std::optional<fs::path> csv;
+    std::optional<fs::path> namen;
+    std::optional<std::string> seit; // "2026-12-15"
     bool hilfe = false;
     bool version = false;
 };
@@ -82,7 +92,32 @@ std::optional<std::string_view> Wert(const std::vector<std::string>& argumente, 
     return wert;
 }
 
-// The languages the program has.
+// A day as "2026-12-15" from that form or from "15.12.2026"; nullopt for anything else.
+std::optional<std::string> DatumLesen(std::string_view text) {
+    const auto ziffern = [&](std::size_t von, std::size_t bis) {
+        return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(von),
+                           text.begin() + static_cast<std::ptrdiff_t>(bis),
+                           [](char c) { return c >= '0' && c <= '9'; });
+    };
+    std::string tag;
+    if (text.size() == 10 && text[4] == '-' && text[7] == '-' && ziffern(0, 4) && ziffern(5, 7) &&
+        ziffern(8, 10)) {
+        tag = text;
+    } else if (text.size() == 10 && text[2] == '.' && text[5] == '.' && ziffern(0, 2) &&
+               ziffern(3, 5) && ziffern(6, 10)) {
+        tag = std::string(text.substr(6, 4)) + "-" + std::string(text.substr(3, 2)) + "-" +
+              std::string(text.substr(0, 2));
+    } else {
+        return std::nullopt;
+    }
+    const int monat = std::stoi(tag.substr(5, 2));
+    const int tagImMonat = std::stoi(tag.substr(8, 2));
+    if (monat < 1 || monat > 12 || tagImMonat < 1 || tagImMonat > 31) {
+        return std::nullopt;
+    }
+    return tag;
+}
+
 std::string Hilfehinweis() {
     return Uebersetzt("Auswertung", "Hilfe: quirlan-auswertung --hilfe");
 }
@@ -93,9 +128,10 @@ std::optional<Auftrag> AuftragLesen(const std::vector<std::string>& argumente,
     Auftrag a;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         auto [option, wert] = Zerlegt(argumente[i]);
-        std::optional<fs::path>* datei = option == "--html"  ? &a.html
-                                         : option == "--csv" ? &a.csv
-                                                             : nullptr;
+        std::optional<fs::path>* datei = option == "--html"    ? &a.html
+                                         : option == "--csv"   ? &a.csv
+                                         : option == "--namen" ? &a.namen
+                                                               : nullptr;
         if (datei != nullptr) {
             wert = Wert(argumente, i, wert);
             if (!wert || wert->empty()) {
@@ -103,6 +139,15 @@ std::optional<Auftrag> AuftragLesen(const std::vector<std::string>& argumente,
                 return std::nullopt;
             }
             *datei = fs::path(*wert);
+        } else if (option == "--seit") {
+            wert = Wert(argumente, i, wert);
+            a.seit = wert ? DatumLesen(*wert) : std::nullopt;
+            if (!a.seit) {
+                fehler = Einsetzen(Uebersetzt("Auswertung", "--seit nimmt ein Datum wie 2026-12-15 "
+                                                            "oder 15.12.2026, nicht „%1“."),
+                                   {wert.value_or("")});
+                return std::nullopt;
+            }
         } else if (option == "--sprache") {
             // Chosen before the arguments are read (SpracheGefragt); here only checked.
             wert = Wert(argumente, i, wert);
@@ -148,6 +193,9 @@ std::optional<Auftrag> AuftragLesen(const std::vector<std::string>& argumente,
         fehler = Einsetzen(Uebersetzt("Auswertung", "%1 ist kein Ordner."), {Genannt(*a.ordner)});
     } else if (a.html && a.csv && *a.html == *a.csv) {
         fehler = Uebersetzt("Auswertung", "--html und --csv nennen dieselbe Datei.");
+    } else if (a.namen && ((a.html && *a.html == *a.namen) || (a.csv && *a.csv == *a.namen))) {
+        fehler = Uebersetzt("Auswertung", "--namen nennt eine Ausgabe: die Namensdatei würde "
+                                          "überschrieben.");
     } else {
         return a;
     }
@@ -230,13 +278,31 @@ int AuswertungAusfuehren(const std::vector<std::string>& argumente, std::ostream
         }
         return Geschrieben(aus, fehler) ? 0 : Schreibfehler;
     }
+    Namen namen;
+    std::vector<std::string> namenshinweise;
+    if (auftrag->namen) {
+        auto gelesen = NamensdateiLesen(*auftrag->namen, namenshinweise);
+        if (!gelesen) {
+            fehler << "quirlan-auswertung: "
+                   << Einsetzen(Uebersetzt("Auswertung", "Die Namensdatei %1 ließ sich nicht lesen "
+                                                         "(gibt es sie, und ist sie kleiner als "
+                                                         "1 MB?)."),
+                                {Anzeigbar(Genannt(*auftrag->namen))})
+                   << "\n";
+            return FalscheAngaben;
+        }
+        namen = std::move(*gelesen);
+    }
     std::vector<fs::path> ausgaben;
-    for (const auto& datei : {auftrag->html, auftrag->csv}) {
+    for (const auto& datei : {auftrag->html, auftrag->csv, auftrag->namen}) {
         if (datei) {
             ausgaben.push_back(*datei);
         }
     }
     Ordnerinhalt inhalt = OrdnerLesen(*auftrag->ordner, ausgaben);
+    for (const std::string& hinweis : namenshinweise) {
+        inhalt.hinweise.push_back(Genannt(*auftrag->namen) + ": " + hinweis);
+    }
     if (!inhalt.geschuetzt.empty()) {
         fehler << "quirlan-auswertung: "
                << Einsetzen(
@@ -266,13 +332,30 @@ int AuswertungAusfuehren(const std::vector<std::string>& argumente, std::ostream
                << "\n";
         return NichtsAuszuwerten;
     }
-    const auto uebersicht = UebersichtBilden(inhalt.eintraege);
-    TabelleSchreiben(uebersicht, aus);
+    if (auftrag->seit) {
+        std::erase_if(inhalt.eintraege, [&](const Eintrag& e) {
+            return e.Feld(Spalte::Zeit).substr(0, auftrag->seit->size()) < *auftrag->seit;
+        });
+        if (inhalt.eintraege.empty()) {
+            fehler << "quirlan-auswertung: "
+                   << Anzeigbar(Einsetzen(Uebersetzt("Auswertung", "Seit dem %1 endete keine "
+                                                                   "Aufgabe: es gibt nichts "
+                                                                   "auszuwerten."),
+                                          {Tagestitel(*auftrag->seit)}))
+                   << "\n";
+            return NichtsAuszuwerten;
+        }
+    }
+    const auto uebersicht = UebersichtBilden(inhalt.eintraege, namen);
+    const Verlauf verlauf = VerlaufBilden(inhalt.eintraege, namen);
+    TabelleSchreiben(uebersicht, verlauf, aus);
     bool geschrieben = Geschrieben(aus, fehler);
     if (auftrag->html) {
         geschrieben &= DateiSchreiben(
             *auftrag->html,
-            [&](std::ostream& datei) { SeiteSchreiben(uebersicht, inhalt.hinweise, datei); },
+            [&](std::ostream& datei) {
+                SeiteSchreiben(uebersicht, verlauf, inhalt.hinweise, datei);
+            },
             fehler);
     }
     if (auftrag->csv) {

@@ -13,28 +13,36 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The whole file, or nullopt when it cannot be read. Only the start is read of a file that is no
-// record, so a large foreign file costs nothing.
-std::optional<std::string> ProtokollInhalt(const fs::path& pfad, bool& istProtokoll) {
+enum class Lesung { Protokoll, Fremd, Unlesbar, ZuGross };
+
+// Reads the start of a file and, when that is a record's header, the rest up to hoechstens bytes
+// in all; a larger file is left unread. A file that is no record costs only its start.
+Lesung DateiInhalt(const fs::path& pfad, std::size_t hoechstens, std::string& inhalt) {
     std::ifstream datei(pfad, std::ios::binary);
     if (!datei) {
-        return std::nullopt;
+        return Lesung::Unlesbar;
     }
-    std::string inhalt(ByteOrderMark.size() + Kopfzeile.size() + 1, '\0');
+    inhalt.assign(KopfBytes(), '\0');
     datei.read(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
     if (datei.bad()) {
-        return std::nullopt;
+        return Lesung::Unlesbar;
     }
     inhalt.resize(static_cast<std::size_t>(datei.gcount()));
-    istProtokoll = IstProtokoll(inhalt);
-    if (!istProtokoll || datei.eof()) {
-        return inhalt;
+    if (!IstProtokoll(inhalt)) {
+        return Lesung::Fremd;
     }
-    inhalt.append(std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>());
+    // In blocks, one byte past the limit at most, so that no file is held larger than that.
+    constexpr std::size_t Block = 64 * 1024;
+    while (datei && inhalt.size() <= hoechstens) {
+        const std::size_t alt = inhalt.size();
+        inhalt.resize(alt + std::min(Block, hoechstens + 1 - alt));
+        datei.read(inhalt.data() + alt, static_cast<std::streamsize>(inhalt.size() - alt));
+        inhalt.resize(alt + static_cast<std::size_t>(datei.gcount()));
+    }
     if (datei.bad()) {
-        return std::nullopt;
+        return Lesung::Unlesbar;
     }
-    return inhalt;
+    return inhalt.size() > hoechstens ? Lesung::ZuGross : Lesung::Protokoll;
 }
 
 bool Ausgelassen(const fs::path& pfad, const std::vector<fs::path>& auslassen) {
@@ -44,24 +52,39 @@ bool Ausgelassen(const fs::path& pfad, const std::vector<fs::path>& auslassen) {
     });
 }
 
-void DateiLesen(const fs::path& pfad, Ordnerinhalt& inhalt) {
+void DateiLesen(const fs::path& pfad, const Grenzen& grenzen, Ordnerinhalt& inhalt) {
     ++inhalt.dateien;
-    bool istProtokoll = false;
-    const auto bytes = ProtokollInhalt(pfad, istProtokoll);
-    if (!bytes) {
+    std::string bytes;
+    const Lesung lesung = DateiInhalt(pfad, grenzen.datei, bytes);
+    const char* warum = nullptr;
+    switch (lesung) {
+    case Lesung::Unlesbar:
+        warum = QUIRLAN_TEXT("Ordner", "%1 ließ sich nicht lesen und wird übersprungen.");
+        break;
+    case Lesung::Fremd:
+        warum = QUIRLAN_TEXT("Ordner", "%1 ist kein Quirlan-Protokoll und wird übersprungen.");
+        break;
+    case Lesung::ZuGross:
+        warum = QUIRLAN_TEXT("Ordner", "%1 ist größer als %2 Bytes und wird übersprungen.");
+        break;
+    case Lesung::Protokoll:
+        if (bytes.size() > grenzen.zusammen - std::min(grenzen.zusammen, inhalt.bytes)) {
+            warum = QUIRLAN_TEXT("Ordner", "%1 wird übersprungen: alle Protokolle zusammen wären "
+                                           "größer als %3 Bytes.");
+        }
+        break;
+    }
+    if (lesung == Lesung::Protokoll || lesung == Lesung::ZuGross) {
+        ++inhalt.protokolle;
+    }
+    if (warum != nullptr) {
         inhalt.hinweise.push_back(
-            Einsetzen(Uebersetzt("Ordner", "%1 ließ sich nicht lesen und wird übersprungen."),
-                      {Genannt(pfad)}));
+            Einsetzen(Uebersetzt("Ordner", warum), {Genannt(pfad), std::to_string(grenzen.datei),
+                                                    std::to_string(grenzen.zusammen)}));
         return;
     }
-    if (!istProtokoll) {
-        inhalt.hinweise.push_back(
-            Einsetzen(Uebersetzt("Ordner", "%1 ist kein Quirlan-Protokoll und wird übersprungen."),
-                      {Genannt(pfad)}));
-        return;
-    }
-    Protokoll protokoll = ProtokollLesen(*bytes);
-    ++inhalt.protokolle;
+    inhalt.bytes += bytes.size();
+    Protokoll protokoll = ProtokollLesen(bytes, grenzen);
     for (const std::string& hinweis : protokoll.hinweise) {
         inhalt.hinweise.push_back(Genannt(pfad) + ": " + hinweis);
     }
@@ -75,7 +98,8 @@ std::string Genannt(const fs::path& pfad) {
     return Einsetzen(Uebersetzt("Ordner", "„%1“"), {pfad.string()});
 }
 
-Ordnerinhalt OrdnerLesen(const fs::path& ordner, const std::vector<fs::path>& auslassen) {
+Ordnerinhalt OrdnerLesen(const fs::path& ordner, const std::vector<fs::path>& auslassen,
+                         const Grenzen& grenzen) {
     Ordnerinhalt inhalt;
     // Folders still to read, the next one last; a list instead of recursion, since a deep tree
     // must not overflow the stack.
@@ -110,9 +134,9 @@ Ordnerinhalt OrdnerLesen(const fs::path& ordner, const std::vector<fs::path>& au
                     Uebersetzt("Ordner", "%1 ist keine gewöhnliche Datei und wird übersprungen."),
                     {Genannt(pfad)}));
             } else if (!Ausgelassen(pfad, auslassen)) {
-                DateiLesen(pfad, inhalt);
-            } else if (bool istProtokoll = false;
-                       ProtokollInhalt(pfad, istProtokoll) && istProtokoll) {
+                DateiLesen(pfad, grenzen, inhalt);
+            } else if (std::string anfang; DateiInhalt(pfad, 0, anfang) == Lesung::ZuGross) {
+                // A record: its header read, and more than nothing was allowed.
                 inhalt.geschuetzt.push_back(pfad);
             }
         }

@@ -69,13 +69,18 @@ private:
     std::map<Schluessel, int> nummern_;
 };
 
-// Which parts of the reading the gebaute texts hold.
-std::vector<bool> Erledigt(const Lesung& lesung, const std::vector<std::string_view>& gebaute) {
+// The term as it was built where that is known, else as it reads.
+std::optional<Lesung> Struktur(const GebauterTerm& term) {
+    return term.aufbau != nullptr ? Gebaut(term.text, *term.aufbau) : Lesen(term.text);
+}
+
+// Which parts of the reading the gebaute terms hold.
+std::vector<bool> Erledigt(const Lesung& lesung, const std::vector<GebauterTerm>& gebaute) {
     Formen formen;
     const std::vector<int> nummern = formen.Nummern(lesung);
     std::set<int> gebaut;
-    for (const std::string_view text : gebaute) {
-        if (const auto l = Lesen(text)) {
+    for (const GebauterTerm& term : gebaute) {
+        if (const auto l = Struktur(term)) {
             const std::vector<int> n = formen.Nummern(*l);
             gebaut.insert(n.begin(), n.end());
         }
@@ -196,10 +201,8 @@ private:
     double spalte_ = 0;
 };
 
-} // namespace
-
-Baum BaumAus(std::string_view text, const std::vector<std::string_view>& gebaute) {
-    const std::optional<Lesung> lesung = Lesen(text);
+Baum Legen(std::string_view text, const std::optional<Lesung>& lesung,
+           const std::vector<GebauterTerm>& gebaute) {
     if (!lesung) {
         Baum baum;
         if (!text.empty()) {
@@ -213,6 +216,25 @@ Baum BaumAus(std::string_view text, const std::vector<std::string_view>& gebaute
     Zeichner zeichner(text, *lesung, Erledigt(*lesung, gebaute));
     zeichner.Kuerzen();
     return zeichner.Legen();
+}
+
+} // namespace
+
+Baum BaumAus(std::string_view text, const std::vector<GebauterTerm>& gebaute) {
+    return Legen(text, Lesen(text), gebaute);
+}
+
+Baum BaumGebaut(const GebauterTerm& term) {
+    return Legen(term.text, Struktur(term), {});
+}
+
+bool AndersGebaut(std::string_view aufgabe, const GebauterTerm& term) {
+    if (aufgabe != term.text) {
+        return false;
+    }
+    const auto gebaut = Struktur(term);
+    const auto gelesen = Lesen(aufgabe);
+    return gebaut && gelesen && !GleicherTerm(*gebaut, *gelesen);
 }
 
 int KnotenAn(const Baum& baum, Stelle stelle) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bauplan/Unterschied.h"
+#include "term/Aufbau.h"
 
 #include <cstddef>
 #include <string>
@@ -45,11 +46,24 @@ inline constexpr double KnotenHoehe = 26;
 inline constexpr std::size_t HoechstensKnoten = 40;
 inline constexpr int HoechstensEbenen = 6;
 
-// The tree of text; a text Lesen does not read (empty, or past the planner's limits) gives an
-// empty tree, or for a long one a single "…". A part of the text that equals, by structure, a part
-// of one of the gebaute texts is marked erledigt.
-[[nodiscard]] Baum BaumAus(std::string_view text,
-                           const std::vector<std::string_view>& gebaute = {});
+// A slot's term: its text and, where known, how it was built.
+struct GebauterTerm {
+    GebauterTerm(std::string_view text, const Aufbau* aufbau = nullptr)
+        : text(text), aufbau(aufbau) {}
+    GebauterTerm(const char* text) : GebauterTerm(std::string_view(text)) {}
+    std::string_view text;
+    const Aufbau* aufbau;
+};
+
+// The tree of text as Lesen reads it; a text Lesen does not read (empty, or past the planner's
+// limits) gives an empty tree, or for a long one a single "…". A part of the text that equals, by
+// structure, a part of one of the gebaute terms (as it was built, where known) is marked erledigt.
+[[nodiscard]] Baum BaumAus(std::string_view text, const std::vector<GebauterTerm>& gebaute = {});
+// The tree of a slot's term as it was built: ( n + v ) + u and n + ( v + u ) are two trees of
+// "n + v + u". As BaumAus where the structure is not known.
+[[nodiscard]] Baum BaumGebaut(const GebauterTerm& term);
+// Whether the term was built otherwise than the task reads, where both are written alike.
+[[nodiscard]] bool AndersGebaut(std::string_view aufgabe, const GebauterTerm& term);
 
 // The node whose stretch is stelle, or the "…" that stands for it; -1 if none.
 [[nodiscard]] int KnotenAn(const Baum& baum, Stelle stelle);

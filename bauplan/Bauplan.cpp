@@ -123,7 +123,9 @@ std::optional<Schritt> Eintippen(std::string_view operand) {
     return std::nullopt;
 }
 
-void Ausfuehren(TermStapel& stapel, const Schritt& schritt) {
+namespace {
+
+template <class Stapel> void SchrittTun(Stapel& stapel, const Schritt& schritt) {
     switch (schritt.art) {
     case Aktion::Gegenzahl:
         stapel.Gegenzahl();
@@ -149,6 +151,16 @@ void Ausfuehren(TermStapel& stapel, const Schritt& schritt) {
         stapel.Tauschen(Paar::Mem0Mem2);
         break;
     }
+}
+
+} // namespace
+
+void Ausfuehren(TermStapel& stapel, const Schritt& schritt) {
+    SchrittTun(stapel, schritt);
+}
+
+void Ausfuehren(AufbauStapel& stapel, const Schritt& schritt) {
+    SchrittTun(stapel, schritt);
 }
 
 TermStapel Nachspielen(const Bauplan& plan) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "term/Aufbau.h"
 #include "term/TermStapel.h"
 
 #include <cstddef>
@@ -81,6 +82,8 @@ struct Planung {
 
 // Runs one step on the stack, as the window's action does (without its point deduction).
 void Ausfuehren(TermStapel& stapel, const Schritt& schritt);
+// The same, keeping how each slot's term is built.
+void Ausfuehren(AufbauStapel& stapel, const Schritt& schritt);
 // Replays a plan on an empty stack.
 [[nodiscard]] TermStapel Nachspielen(const Bauplan& plan);
 

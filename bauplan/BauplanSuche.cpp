@@ -24,7 +24,8 @@ namespace {
 
 using Slots = std::array<int, 3>; // Mem0, Mem1, Mem2: a node, or one of these
 constexpr int Nichts = -1;        // empty, or no part of the text
-constexpr int Ungenutzt = -2;     // a part of the text the way does not use
+constexpr int Ungenutzt = -2;     // an operand of the text, taken over, that the way does not use
+constexpr int TeilUngenutzt = -3; // a part the pupil built by more than a take-over, unused
 
 enum class Zugart : std::uint8_t { Start, Gegenzahl, Verbinden, Tausch, Bau };
 
@@ -33,6 +34,7 @@ struct Eintrag {
     int tausche = 0;
     int aktionen = 0;
     int verdraengt = 0;
+    int abweichungen = 0;
     int vorher = -1;
     Zugart zug = Zugart::Start;
     Aktion aktion = Aktion::Gegenzahl; // of a join or an exchange
@@ -44,20 +46,22 @@ struct Eintrag {
 struct Offen {
     int tausche;
     int verdraengt;
+    int abweichungen;
     int aktionen;
     int nummer;
     int eintrag;
 
-    // Fewest exchanges, then fewest parts pushed off, then the furthest on, then the oldest.
+    // Fewest exchanges, then fewest parts pushed off, then fewest joins read otherwise, then the
+    // furthest on, then the oldest.
     bool operator<(const Offen& o) const {
-        return std::tuple{tausche, verdraengt, -aktionen, nummer} >
-               std::tuple{o.tausche, o.verdraengt, -o.aktionen, o.nummer};
+        return std::tuple{tausche, verdraengt, abweichungen, -aktionen, nummer} >
+               std::tuple{o.tausche, o.verdraengt, o.abweichungen, -o.aktionen, o.nummer};
     }
 };
 
 std::uint64_t Schluessel(const Slots& s) {
-    return static_cast<std::uint64_t>(s[0] + 2) | static_cast<std::uint64_t>(s[1] + 2) << 21 |
-           static_cast<std::uint64_t>(s[2] + 2) << 42;
+    return static_cast<std::uint64_t>(s[0] + 3) | static_cast<std::uint64_t>(s[1] + 3) << 21 |
+           static_cast<std::uint64_t>(s[2] + 3) << 42;
 }
 
 class Wege {
@@ -130,13 +134,17 @@ std::optional<Fortsetzung> Wege::Ab(const std::array<Slot, 3>& slots) const {
         std::reverse(lesarten[i].begin(), lesarten[i].end());
     }
     std::optional<Fortsetzung> beste;
+    // A part counts as the pupil's work when it took more than a take-over: "-b" does, "b" not.
     std::array<bool, 3> teil{};
     for (std::size_t i = 0; i < 3; ++i) {
         teil[i] = std::any_of(lesarten[i].begin(), lesarten[i].end(),
                               [&](int k) { return k >= 0 && knoten_[k].groesse > 1; });
+        if (teil[i]) {
+            lesarten[i].front() = TeilUngenutzt;
+        }
     }
     const auto kosten = [](const Fortsetzung& f) {
-        return std::tuple{f.tausche, f.plan.size(), f.verdraengt};
+        return std::tuple{f.tausche, f.plan.size(), f.verdraengt, f.abweichungen};
     };
     for (const int k0 : lesarten[0]) {
         for (const int k1 : lesarten[1]) {
@@ -222,13 +230,13 @@ std::optional<Fortsetzung> Wege::MitTeilen(const Slots& start,
     struct Bau {
         int knoten;
         int raum;
-        int tausche;
+        Bautabelle::Kosten kosten;
     };
     std::vector<Bau> baue;
     for (const int k : neu) {
         const Knoten& kn = knoten_[k];
         for (int raum = 1; raum <= 3; ++raum) {
-            if (const auto e = t_.Tausche(kn.von, kn.bis, MarkenNummer(kn.marke), raum)) {
+            if (const auto e = t_.Baukosten(kn.von, kn.bis, MarkenNummer(kn.marke), raum)) {
                 baue.push_back({k, raum, *e});
             }
         }
@@ -255,6 +263,7 @@ std::optional<Fortsetzung> Wege::MitTeilen(const Slots& start,
         zug.tausche += alt.tausche;
         zug.aktionen += alt.aktionen;
         zug.verdraengt += alt.verdraengt;
+        zug.abweichungen += alt.abweichungen;
         zug.vorher = von;
         const auto [it, neuerStand] =
             index.try_emplace(Schluessel(s), static_cast<int>(eintraege.size()));
@@ -262,19 +271,20 @@ std::optional<Fortsetzung> Wege::MitTeilen(const Slots& start,
             eintraege.push_back(zug);
         } else {
             Eintrag& bekannt = eintraege[static_cast<std::size_t>(it->second)];
-            if (std::pair{bekannt.tausche, bekannt.verdraengt} <=
-                std::pair{zug.tausche, zug.verdraengt}) {
+            if (std::tuple{bekannt.tausche, bekannt.verdraengt, bekannt.abweichungen} <=
+                std::tuple{zug.tausche, zug.verdraengt, zug.abweichungen}) {
                 return;
             }
             bekannt = zug;
         }
         const Eintrag& e = eintraege[static_cast<std::size_t>(it->second)];
-        offen.push_back({e.tausche, e.verdraengt, e.aktionen, nummer++, it->second});
+        offen.push_back(
+            {e.tausche, e.verdraengt, e.abweichungen, e.aktionen, nummer++, it->second});
         std::push_heap(offen.begin(), offen.end());
     };
-    eintraege.push_back({start, 0, 0, 0});
+    eintraege.push_back({start});
     index.emplace(Schluessel(start), 0);
-    offen.push_back({0, 0, 0, nummer++, 0});
+    offen.push_back({0, 0, 0, 0, nummer++, 0});
     const auto lebt = [](int k) {
         return k >= 0;
     };
@@ -283,7 +293,8 @@ std::optional<Fortsetzung> Wege::MitTeilen(const Slots& start,
         const Offen o = offen.back();
         offen.pop_back();
         Eintrag& eintrag = eintraege[static_cast<std::size_t>(o.eintrag)];
-        if (eintrag.fertig || eintrag.tausche != o.tausche || eintrag.verdraengt != o.verdraengt) {
+        if (eintrag.fertig || eintrag.tausche != o.tausche || eintrag.verdraengt != o.verdraengt ||
+            eintrag.abweichungen != o.abweichungen) {
             continue;
         }
         eintrag.fertig = true;
@@ -303,7 +314,10 @@ std::optional<Fortsetzung> Wege::MitTeilen(const Slots& start,
             const Ableitung* a = Verbunden(s[1], s[0]);
             if (a != nullptr && ausTeilen[static_cast<std::size_t>(a->ergebnis)] != 0) {
                 weiter(hier, {a->ergebnis, s[2], Nichts},
-                       {.aktionen = 1, .zug = Zugart::Verbinden, .aktion = AktionFuer(a->art)});
+                       {.aktionen = 1,
+                        .abweichungen = a->gelesen ? 0 : 1,
+                        .zug = Zugart::Verbinden,
+                        .aktion = AktionFuer(a->art)});
             }
         }
         for (const auto& [i, j, aktion] : {std::tuple{0, 1, Aktion::TauschTermSpeicher1},
@@ -351,7 +365,7 @@ std::optional<Fortsetzung> Wege::MitTeilen(const Slots& start,
             for (int j = 0; j < 3; ++j) {
                 if (j >= 3 - b.raum) {
                     moeglich = moeglich && !lebt(s[j]);
-                    verdraengt += s[j] == Ungenutzt ? 1 : 0;
+                    verdraengt += s[j] == TeilUngenutzt ? 1 : 0;
                 } else if (lebt(s[j])) {
                     moeglich = moeglich && Getrennt(b.knoten, s[j]);
                 }
@@ -363,9 +377,10 @@ std::optional<Fortsetzung> Wege::MitTeilen(const Slots& start,
                             : b.raum == 2 ? Slots{b.knoten, s[0], Nichts}
                                           : Slots{b.knoten, Nichts, Nichts};
             weiter(hier, t,
-                   {.tausche = b.tausche,
-                    .aktionen = knoten_[b.knoten].groesse + b.tausche,
+                   {.tausche = b.kosten.tausche,
+                    .aktionen = knoten_[b.knoten].groesse + b.kosten.tausche,
                     .verdraengt = verdraengt,
+                    .abweichungen = b.kosten.abweichungen,
                     .zug = Zugart::Bau,
                     .knoten = b.knoten,
                     .raum = b.raum});
@@ -384,6 +399,7 @@ Fortsetzung Wege::Plan(const std::vector<Eintrag>& eintraege, int ende) const {
     Fortsetzung f;
     f.tausche = eintraege[static_cast<std::size_t>(ende)].tausche;
     f.verdraengt = eintraege[static_cast<std::size_t>(ende)].verdraengt;
+    f.abweichungen = eintraege[static_cast<std::size_t>(ende)].abweichungen;
     for (const Eintrag* zug : zuege) {
         switch (zug->zug) {
         case Zugart::Gegenzahl:

@@ -31,6 +31,12 @@ namespace quirlan::bauplan {
 namespace {
 
 constexpr int Nie = 1 << 26;
+// A node's values count exchanges in units of Tausch; below that, the joins of a build that group
+// otherwise than a reader reads the text. So among builds with as few exchanges, the one the tree
+// of the text shows comes first, and plans, tips and trees tell one structure. A text has fewer
+// joins than that.
+constexpr int Tausch = 1 << 8;
+static_assert(Tausch > HoechstensRechenschritte);
 
 // Set bits of a mark set: the node of a mark is its stretch's first node plus the marks below it.
 constexpr std::array<std::uint8_t, 128> Anzahl = [] {
@@ -140,8 +146,8 @@ public:
     int KnotenMit(int von, int bis, int marke) const {
         return (marken_[Strecke(von, bis)] >> marke & 1U) != 0 ? KnotenIndex(von, bis, marke) : -1;
     }
-    // Fewest exchanges for node k built with this many slots free (1 to 3).
-    int Tausche(int k, int raum) const {
+    // The value of node k built with this many slots free (1 to 3).
+    int Wert(int k, int raum) const {
         static constexpr std::array<Ziel, 3> ziele{Ziel::E1, Ziel::E2, Ziel::E3};
         return knoten_[k].w[ziele[static_cast<std::size_t>(raum - 1)]];
     }
@@ -269,7 +275,7 @@ template <class F> void Tabelle::Seitenwege(const Teil& a, const Teil& b, F&& f)
             const std::array<int, 2> y{s2.kern[k2], s2.steigt[k2]};
             for (const Kletterweg& k : Kletterwege[teile]) {
                 f(k.obenEnde == rechts ? Ziel::Bereit : Ziel::Verkehrt,
-                  x[k.steigt1] + y[k.steigt2] + k.wechsel,
+                  x[k.steigt1] + y[k.steigt2] + k.wechsel * Tausch,
                   Wahl{.links = a.knoten,
                        .rechts = b.knoten,
                        .linksZuerst = linksZuerst,
@@ -299,12 +305,14 @@ std::array<int, 2> Seitenwerte(const Teil& a, const Teil& b) {
         const std::size_t ende2 = 1 - ende1;
         const int x1 = s1.steigt[Kern3];
         const int y = s2.kernOderSteigt[Kern2];
-        beste[ende1] = std::min(beste[ende1], x1 + y + 1);
-        beste[ende2] = std::min({beste[ende2], s1.kern[Kern3] + y, x1 + s2.steigt[Kern2] + 2});
+        beste[ende1] = std::min(beste[ende1], x1 + y + Tausch);
+        beste[ende2] =
+            std::min({beste[ende2], s1.kern[Kern3] + y, x1 + s2.steigt[Kern2] + 2 * Tausch});
         const int x = s1.kernOderSteigt[Teile];
         const int t1 = s1.steigt[Teile];
-        beste[ende1] = std::min({beste[ende1], x + s2.kern[Blatt], t1 + s2.steigt[Blatt] + 2});
-        beste[ende2] = std::min(beste[ende2], x + s2.steigt[Blatt] + 1);
+        beste[ende1] =
+            std::min({beste[ende1], x + s2.kern[Blatt], t1 + s2.steigt[Blatt] + 2 * Tausch});
+        beste[ende2] = std::min(beste[ende2], x + s2.steigt[Blatt] + Tausch);
     }
     return beste;
 }
@@ -312,7 +320,7 @@ std::array<int, 2> Seitenwerte(const Teil& a, const Teil& b) {
 // A join of a (left) and b (right): every way when alle, else the cheapest for each goal.
 template <bool alle, class F> void Tabelle::Joinwege(const Teil& a, const Teil& b, F&& f) {
     const int linksZuerst = a.e2 + b.e1;
-    const int rechtsZuerst = b.e2 + a.e1 + 1;
+    const int rechtsZuerst = b.e2 + a.e1 + Tausch;
     f(Ziel::E2, std::min(linksZuerst, rechtsZuerst),
       Wahl{.links = a.knoten, .rechts = b.knoten, .rechtsZuerst = rechtsZuerst < linksZuerst});
     // A spine climbs by a leaf on either side: on the left it costs an exchange to get the leaf
@@ -330,7 +338,7 @@ template <bool alle, class F> void Tabelle::Joinwege(const Teil& a, const Teil& 
         stufe(a, Stufe::RechtesBlatt, 0);
     }
     if (a.Blatt()) {
-        stufe(b, Stufe::LinkesBlatt, 1);
+        stufe(b, Stufe::LinkesBlatt, Tausch);
     }
     if constexpr (alle) {
         Seitenwege(a, b, f);
@@ -372,16 +380,22 @@ void Tabelle::Ableitungen(int von, int bis, int marke, F&& f, G&& fertig, H&& vi
                  [&](const Knoten& x) { Negationswege(TeilVon(x), f); });
         return;
     }
+    const int gelesen = g_.GelesenerOperator(von, bis);
     for (int p = g_.LetzterOperator(bis); p > von && !fertig(); p = g_.VorigerOperator(p)) {
         const auto art = static_cast<std::size_t>(g_[p].art);
         const Teil* a = Stelle(von, p, linksRolle_[art]);
         const Teil* b = a != nullptr ? Stelle(p + 1, bis, rechtsRolle_[art]) : nullptr;
-        if (regeln.ergebnis[art] != marke || b == nullptr || !vielleicht(*a, *b)) {
+        const int abweichung = p == gelesen ? 0 : 1;
+        if (regeln.ergebnis[art] != marke || b == nullptr || !vielleicht(*a, *b, abweichung)) {
             continue;
         }
+        const auto mitAbweichung = [&](Ziel ziel, int wert, const Wahl& wahl) {
+            f(ziel, wert + abweichung, wahl);
+        };
         Erlaubte(von, p, linksRolle_[art], [&](const Knoten& a) {
-            Erlaubte(p + 1, bis, rechtsRolle_[art],
-                     [&](const Knoten& b) { Joinwege<true>(TeilVon(a), TeilVon(b), f); });
+            Erlaubte(p + 1, bis, rechtsRolle_[art], [&](const Knoten& b) {
+                Joinwege<true>(TeilVon(a), TeilVon(b), mitAbweichung);
+            });
         });
     }
 }
@@ -452,7 +466,7 @@ void Tabelle::Anlegen(int von, int bis, int marke, const Werte& w) {
     t.kern[Kern2] = w[Ziel::E2];
     // The other side's leaf goes on top of both parts, which are then put in order beneath it:
     // from "bereit" that takes two exchanges, from "verkehrt" one.
-    t.kern[Teile] = std::min({w[Ziel::Bereit] + 2, w[Ziel::Verkehrt] + 1, Nie});
+    t.kern[Teile] = std::min({w[Ziel::Bereit] + 2 * Tausch, w[Ziel::Verkehrt] + Tausch, Nie});
     t.kern[Blatt] = IstBlatt(von, bis) ? 0 : Nie;
     for (std::size_t r = 0; r < AnzahlKerne; ++r) {
         t.steigt[r] = w.Steigt(static_cast<int>(r));
@@ -486,7 +500,7 @@ void Tabelle::Fuellen() {
         negation.wert.fill(0);
         negation[Ziel::E1] = IstBlatt(von, bis) ? 0 : Nie;
         negation[Ziel::Bereit] = negation[Ziel::Verkehrt] = Nie;
-        negation[SteigtMit(Teile)] = 1;
+        negation[SteigtMit(Teile)] = Tausch;
         Werte join = negation;
         join[Ziel::E1] = Nie;
         join[Ziel::E3] = Nie; // taken from Bereit and Verkehrt
@@ -495,12 +509,21 @@ void Tabelle::Fuellen() {
         offen.fill(AnzahlZiele - 2); // a join never has E1 or E3 from its ways
         offen[MarkeMinus] = AnzahlZiele - (IstBlatt(von, bis) ? 2 : 3);
         unsigned gefunden = 0;
-        const auto nehmen = [&](int marke) {
-            return [&, marke](Ziel ziel, int wert, const Wahl&) {
+        // A node without the mark of the operator read last groups otherwise at least once: its
+        // values cannot reach the bare bound.
+        const int gelesen = g_.GelesenerOperator(von, bis);
+        const int gelesenMarke =
+            gelesen < 0 ? -1 : regeln.ergebnis[static_cast<std::size_t>(g_[gelesen].art)];
+        const auto nehmen = [&](int marke, int abweichung) {
+            return [&, marke, abweichung](Ziel ziel, int wert, const Wahl&) {
+                wert += abweichung;
                 gefunden |= 1U << marke;
                 int& v = w[static_cast<std::size_t>(marke)][ziel];
                 if (wert < v) {
-                    const int untergrenze = (marke == MarkeMinus ? negation : join)[ziel];
+                    const int untergrenze =
+                        marke == MarkeMinus
+                            ? negation[ziel]
+                            : join[ziel] + (marke == gelesenMarke || join[ziel] >= Nie ? 0 : 1);
                     if (v > untergrenze && wert <= untergrenze) {
                         --offen[static_cast<std::size_t>(marke)];
                     }
@@ -510,7 +533,7 @@ void Tabelle::Fuellen() {
         };
         if (erste == Sorte::Minus) {
             if (const Teil* x = Stelle(von + 1, bis, negationsRolle_)) {
-                Negationswege(*x, nehmen(MarkeMinus));
+                Negationswege(*x, nehmen(MarkeMinus, 0));
             }
         }
         // From the right: a leaf joined last finishes sums and products early.
@@ -523,14 +546,14 @@ void Tabelle::Fuellen() {
             const Teil* a = Stelle(von, p, linksRolle_[art]);
             const Teil* b = a != nullptr ? Stelle(p + 1, bis, rechtsRolle_[art]) : nullptr;
             if (b != nullptr) {
-                Joinwege<false>(*a, *b, nehmen(marke));
+                Joinwege<false>(*a, *b, nehmen(marke, p == gelesen ? 0 : 1));
             }
         }
         for (unsigned m = gefunden; m != 0; m &= m - 1) {
             const int marke = std::countr_zero(m);
             Werte& wm = w[static_cast<std::size_t>(marke)];
             if (marke != MarkeMinus) {
-                wm[Ziel::E3] = std::min(wm[Ziel::Bereit], wm[Ziel::Verkehrt] + 1);
+                wm[Ziel::E3] = std::min(wm[Ziel::Bereit], wm[Ziel::Verkehrt] + Tausch);
             }
             // Sums of unbuildable parts must not grow from stretch to stretch.
             for (int& v : wm.wert) {
@@ -576,10 +599,10 @@ Wahl Tabelle::Suchen(int k, Ziel ziel) const {
             }
         },
         [&] { return gefunden; },
-        [&](const Teil& a, const Teil& b) {
+        [&](const Teil& a, const Teil& b, int abweichung) {
             bool erreicht = false;
             Joinwege<false>(a, b, [&](Ziel z, int wert, const Wahl&) {
-                erreicht = erreicht || (z == ziel && wert == soll);
+                erreicht = erreicht || (z == ziel && wert + abweichung == soll);
             });
             return erreicht;
         });
@@ -641,7 +664,7 @@ void Tabelle::Mit3(int k, Bauplan& plan) const {
         plan.push_back({Aktion::Gegenzahl, {}});
         return;
     }
-    const bool bereit = n.w[Ziel::Bereit] <= n.w[Ziel::Verkehrt] + 1;
+    const bool bereit = n.w[Ziel::Bereit] <= n.w[Ziel::Verkehrt] + Tausch;
     BisZumJoin(k, bereit, plan);
     if (!bereit) {
         plan.push_back({Aktion::TauschTermSpeicher1, {}});
@@ -720,7 +743,8 @@ void Tabelle::BisZumJoin(int k, bool bereit, Bauplan& plan) const {
     int oben = 2;
     if (w.teile) {
         const Knoten& kern = knoten_[weg1.kern];
-        const bool teileBereit = kern.w[Ziel::Bereit] + 2 <= kern.w[Ziel::Verkehrt] + 1;
+        const bool teileBereit =
+            kern.w[Ziel::Bereit] + 2 * Tausch <= kern.w[Ziel::Verkehrt] + Tausch;
         BisZumJoin(weg1.kern, teileBereit, plan);
         Mit1(weg2.kern, plan);
         // The leaf lies on the parts; put it beneath them, the right part on top.
@@ -762,13 +786,14 @@ Tabellenergebnis Bautabelle::Ergebnis() const {
     return d_->tabelle.Ergebnis();
 }
 
-std::optional<int> Bautabelle::Tausche(int von, int bis, int marke, int raum) const {
+std::optional<Bautabelle::Kosten> Bautabelle::Baukosten(int von, int bis, int marke,
+                                                        int raum) const {
     const int k = d_->tabelle.KnotenMit(von, bis, marke);
     if (k < 0) {
         return std::nullopt;
     }
-    const int tausche = d_->tabelle.Tausche(k, raum);
-    return tausche < Nie ? std::optional{tausche} : std::nullopt;
+    const int wert = d_->tabelle.Wert(k, raum);
+    return wert < Nie ? std::optional{Kosten{wert / Tausch, wert % Tausch}} : std::nullopt;
 }
 
 void Bautabelle::Bauen(int von, int bis, int marke, int raum, Bauplan& plan) const {

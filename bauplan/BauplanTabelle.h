@@ -30,10 +30,15 @@ public:
 
     // The cheapest build of the whole text on the three slots.
     [[nodiscard]] Tabellenergebnis Ergebnis() const;
-    // The fewest exchanges for the node of [von, bis) with this mark number (BauplanRegeln), built
-    // with raum slots free; nullopt when it cannot be built so.
-    [[nodiscard]] std::optional<int> Tausche(int von, int bis, int marke, int raum) const;
-    // Appends such a cheapest build; only for a node Tausche answers.
+    // What the cheapest build of the node of [von, bis) with this mark number (BauplanRegeln)
+    // costs, built with raum slots free: its exchanges, and then its joins that group otherwise
+    // than the text reads; nullopt when it cannot be built so.
+    struct Kosten {
+        int tausche;
+        int abweichungen;
+    };
+    [[nodiscard]] std::optional<Kosten> Baukosten(int von, int bis, int marke, int raum) const;
+    // Appends such a cheapest build; only for a node Baukosten answers.
     void Bauen(int von, int bis, int marke, int raum, Bauplan& plan) const;
 
 private:

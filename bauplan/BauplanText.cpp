@@ -48,6 +48,33 @@ bool LexemAnhaengen(std::vector<Lexem>& lexeme, std::string_view token, std::siz
 
 } // namespace
 
+int Rang(Rechenart art) {
+    switch (art) {
+    case Rechenart::Summe:
+    case Rechenart::Differenz:
+        return 1;
+    case Rechenart::Produkt:
+    case Rechenart::Quotient:
+        return 2;
+    case Rechenart::Potenz:
+        return 3;
+    }
+    return 0;
+}
+
+int Gliederung::GelesenerOperator(int von, int bis) const {
+    int gelesen = -1;
+    int rang = 0;
+    for (int p = LetzterOperator(bis); p > von && rang != 1; p = VorigerOperator(p)) {
+        const int r = Rang(lexeme_[static_cast<std::size_t>(p)].art);
+        if (gelesen < 0 || r < rang) {
+            gelesen = p;
+            rang = r;
+        }
+    }
+    return gelesen;
+}
+
 std::variant<Gliederung, Fremd, Ungepaart> Gliederung::Aus(std::string_view text) {
     Gliederung g;
     g.text_ = text;

@@ -15,6 +15,10 @@ namespace quirlan::bauplan {
 // it ("-3", "-("), so it is a token of its own here.
 enum class Sorte : std::uint8_t { Operand, Minus, Auf, Zu, Operator };
 
+// How loosely an operator binds where no brackets are written: 1 for "+" and "-", 2 for "*" and
+// ":", 3 for "^".
+[[nodiscard]] int Rang(Rechenart art);
+
 struct Lexem {
     Sorte sorte;
     Rechenart art; // for operators
@@ -77,6 +81,9 @@ public:
     // they are > von; -1 for none.
     [[nodiscard]] int LetzterOperator(int bis) const { return letzterOperator_[bis]; }
     [[nodiscard]] int VorigerOperator(int p) const { return vorigerOperator_[p]; }
+    // The operator a reader takes as the last one of the balanced stretch [von, bis): the
+    // rightmost of those outside its brackets that bind most loosely; -1 for none.
+    [[nodiscard]] int GelesenerOperator(int von, int bis) const;
     // Calls f(von, bis) for every stretch that may be a term, shorter ones first, so that the
     // parts of a stretch come before it.
     template <class F> void Termstrecken(F&& f) const {

@@ -63,6 +63,7 @@ void Zerlegung::Verknuepfungen(int von, int bis, int p) {
     const auto a = static_cast<std::size_t>(art);
     const Klammerregeln& regeln = Regeln();
     const char marke = MarkeMitNummer(regeln.ergebnis[a]);
+    const bool gelesen = g_.GelesenerOperator(von, bis) == p;
     const std::array<std::pair<int, bool>, 2> linksSeiten{
         std::pair{Erster(von, p), false},
         std::pair{g_.Klammerpaar(von, p - 1) ? Erster(von + 1, p - 1) : -1, true}};
@@ -78,7 +79,7 @@ void Zerlegung::Verknuepfungen(int von, int bis, int p) {
                 for (int r = ersterRechts; r >= 0; r = knoten_[r].weiter) {
                     if (Enthalten(regeln.rechts[a][knoten_[r].minus], knoten_[r].marke) == kr) {
                         const int e = KnotenFuer(von, bis, marke);
-                        ableitungen_.push_back({e, l, r, art});
+                        ableitungen_.push_back({e, l, r, art, gelesen});
                     }
                 }
             }

@@ -27,6 +27,7 @@ struct Ableitung {
     int links;
     int rechts;
     Rechenart art;
+    bool gelesen = true; // a join at the operator a reader takes as the last of ergebnis
 };
 
 // All nodes of a text, found bottom-up with the core's own bracketing.

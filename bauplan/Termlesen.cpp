@@ -7,24 +7,11 @@
 
 #include "term/TermStapel.h"
 
+#include <algorithm>
 #include <variant>
 
 namespace quirlan {
 namespace {
-
-int Rang(Rechenart art) {
-    switch (art) {
-    case Rechenart::Summe:
-    case Rechenart::Differenz:
-        return 1;
-    case Rechenart::Produkt:
-    case Rechenart::Quotient:
-        return 2;
-    case Rechenart::Potenz:
-        return 3;
-    }
-    return 0;
-}
 
 class Leser {
 public:
@@ -36,10 +23,10 @@ public:
         const int beginn = i_;
         int links = Einheit();
         while (links >= 0 && i_ < g_.Laenge() && g_[i_].sorte == bauplan::Sorte::Operator &&
-               Rang(g_[i_].art) >= rang) {
+               bauplan::Rang(g_[i_].art) >= rang) {
             const Rechenart art = g_[i_].art;
             ++i_;
-            const int rechts = Ausdruck(Rang(art) + 1);
+            const int rechts = Ausdruck(bauplan::Rang(art) + 1);
             if (rechts < 0) {
                 return -1;
             }
@@ -108,7 +95,60 @@ Slot Schreiben(const Lesung& l, int k) {
     return st.Mem0;
 }
 
+bool GleicheTeile(const Lesung& a, int i, const Lesung& b, int j) {
+    const Lesung::Knoten& x = a[i];
+    const Lesung::Knoten& y = b[j];
+    if (x.art != y.art) {
+        return false;
+    }
+    switch (x.art) {
+    case Lesung::Art::Operand:
+        return x.text == y.text;
+    case Lesung::Art::Gegenzahl:
+        return GleicheTeile(a, x.links, b, y.links);
+    case Lesung::Art::Verknuepfung:
+        return x.rechenart == y.rechenart && GleicheTeile(a, x.links, b, y.links) &&
+               GleicheTeile(a, x.rechts, b, y.rechts);
+    }
+    return false;
+}
+
+Lesung::Art LeseArt(Aufbau::Art art) {
+    switch (art) {
+    case Aufbau::Art::Operand:
+        return Lesung::Art::Operand;
+    case Aufbau::Art::Gegenzahl:
+        return Lesung::Art::Gegenzahl;
+    case Aufbau::Art::Verknuepfung:
+        break;
+    }
+    return Lesung::Art::Verknuepfung;
+}
+
 } // namespace
+
+std::optional<Lesung> Gebaut(std::string_view text, const Aufbau& aufbau) {
+    const auto rechenschritte =
+        std::count_if(aufbau.teile.begin(), aufbau.teile.end(),
+                      [](const Aufbau::Teil& t) { return t.art != Aufbau::Art::Operand; });
+    if (aufbau.teile.empty() || text.size() > HoechstensZeichen ||
+        rechenschritte > HoechstensRechenschritte) {
+        return std::nullopt;
+    }
+    Lesung lesung;
+    lesung.knoten.reserve(aufbau.teile.size());
+    for (const Aufbau::Teil& t : aufbau.teile) {
+        lesung.knoten.push_back({LeseArt(t.art), t.rechenart, text.substr(t.von, t.bis - t.von),
+                                 t.links, t.rechts,
+                                 text.substr(t.klammerVon, t.klammerBis - t.klammerVon)});
+    }
+    lesung.wurzel = static_cast<int>(lesung.knoten.size()) - 1;
+    return lesung;
+}
+
+bool GleicherTerm(const Lesung& a, const Lesung& b) {
+    return GleicheTeile(a, a.wurzel, b, b.wurzel);
+}
 
 std::string Schreibweise(const Lesung& lesung) {
     return Schreiben(lesung, lesung.wurzel).Text;

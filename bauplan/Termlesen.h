@@ -1,5 +1,6 @@
 #pragma once
 
+#include "term/Aufbau.h"
 #include "term/Rechenart.h"
 
 #include <optional>
@@ -34,6 +35,13 @@ struct Lesung {
 // nullopt for what cannot be read as a term, or for a text over the planner's size limits. Reads
 // also what the operations never write, such as "a + ( b )". The views point into text.
 [[nodiscard]] std::optional<Lesung> Lesen(std::string_view text);
+
+// The term of text as it was built, in the form of a reading; nullopt where Lesen would read
+// nothing for its size. The views point into text.
+[[nodiscard]] std::optional<Lesung> Gebaut(std::string_view text, const Aufbau& aufbau);
+
+// Whether two readings are one term: the same operands, negations and operations, grouped alike.
+[[nodiscard]] bool GleicherTerm(const Lesung& a, const Lesung& b);
 
 // The reading's term as the operations write it, with their brackets: "a + b" for "a + ( b )".
 [[nodiscard]] std::string Schreibweise(const Lesung& lesung);

@@ -21,8 +21,9 @@ struct Weg {
     Bauplan plan;            // then these steps; empty when the working term is the task
     int tausche = 0;         // of the whole way
     int aktionen = 0;        // of the whole way, the undo included
-    // The slots (0 Term, 1 Speicher 1, 2 Speicher 2) whose part of the task, more than one
-    // operand, the way pushes off the stack unused, because every cheapest way does; lowest first.
+    // The slots (0 Term, 1 Speicher 1, 2 Speicher 2) whose part of the task, built by more than
+    // a take-over (a negated operand "-b" too), the way pushes off the stack unused, because every
+    // cheapest way does; lowest first.
     std::vector<int> verdraengt;
 };
 

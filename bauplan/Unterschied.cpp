@@ -7,10 +7,9 @@
 #include "Zitat.h"
 
 #include "texte/Texte.h"
+#include "wert/Wert.h"
 
 #include <algorithm>
-#include <limits>
-#include <numeric>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -78,128 +77,17 @@ bool Gleich(Teil a, Teil b) {
     return false;
 }
 
-// An exact fraction, numerator and positive denominator without a common factor.
-struct Bruch {
-    long long z;
-    long long n = 1;
-
-    bool operator==(const Bruch&) const = default;
-};
-
-std::optional<Bruch> Gekuerzt(long long z, long long n) {
-    // Without the smallest long long, every numerator and denominator can be negated.
-    constexpr long long kleinste = std::numeric_limits<long long>::min();
-    if (n == 0 || n == kleinste || z == kleinste) {
-        return std::nullopt;
-    }
-    if (n < 0) {
-        z = -z;
-        n = -n;
-    }
-    const long long g = std::gcd(z, n);
-    return Bruch{z / g, n / g};
-}
-
-// a * b + c * d, or nullopt on overflow.
-std::optional<long long> Kreuz(long long a, long long b, long long c, long long d) {
-    long long ab = 0;
-    long long cd = 0;
-    long long summe = 0;
-    if (__builtin_mul_overflow(a, b, &ab) || __builtin_mul_overflow(c, d, &cd) ||
-        __builtin_add_overflow(ab, cd, &summe)) {
-        return std::nullopt;
-    }
-    return summe;
-}
-
-std::optional<Bruch> Rechnen(Rechenart art, Bruch a, Bruch b);
-
-std::optional<Bruch> Hoch(Bruch a, Bruch b) {
-    if (b.n != 1 || b.z > 64 || b.z < -64) {
-        return std::nullopt;
-    }
-    Bruch ergebnis{1};
-    for (long long i = 0; i < (b.z < 0 ? -b.z : b.z); ++i) {
-        const auto mal = Rechnen(Rechenart::Produkt, ergebnis, a);
-        if (!mal) {
-            return std::nullopt;
-        }
-        ergebnis = *mal;
-    }
-    return b.z < 0 ? Rechnen(Rechenart::Quotient, Bruch{1}, ergebnis) : ergebnis;
-}
-
-std::optional<Bruch> Rechnen(Rechenart art, Bruch a, Bruch b) {
-    std::optional<long long> z;
-    std::optional<long long> n;
-    switch (art) {
-    case Rechenart::Summe:
-    case Rechenart::Differenz:
-        z = Kreuz(a.z, b.n, art == Rechenart::Summe ? b.z : -b.z, a.n);
-        n = Kreuz(a.n, b.n, 0, 0);
-        break;
-    case Rechenart::Produkt:
-        z = Kreuz(a.z, b.z, 0, 0);
-        n = Kreuz(a.n, b.n, 0, 0);
-        break;
-    case Rechenart::Quotient:
-        z = Kreuz(a.z, b.n, 0, 0);
-        n = Kreuz(a.n, b.z, 0, 0);
-        break;
-    case Rechenart::Potenz:
-        return Hoch(a, b);
-    }
-    return z && n ? Gekuerzt(*z, *n) : std::nullopt;
-}
-
-// The exact value of a part without variables; nullopt where it has variables, a number with
-// "," or ".", or a value that is undefined or too large to hold.
-std::optional<Bruch> Wert(Teil t) {
-    switch (t->art) {
-    case Art::Operand: {
-        long long z = 0;
-        for (const char c : t->text) {
-            if (c < '0' || c > '9' || __builtin_mul_overflow(z, 10, &z) ||
-                __builtin_add_overflow(z, c - '0', &z)) {
-                return std::nullopt;
-            }
-        }
-        return Bruch{z};
-    }
-    case Art::Gegenzahl: {
-        const auto w = Wert(t.Links());
-        return w ? Rechnen(Rechenart::Differenz, Bruch{0}, *w) : std::nullopt;
-    }
-    case Art::Verknuepfung: {
-        const auto a = Wert(t.Links());
-        const auto b = Wert(t.Rechts());
-        return a && b ? Rechnen(t->rechenart, *a, *b) : std::nullopt;
-    }
-    }
-    return std::nullopt;
-}
-
-// Whether a op b has the value of b op a. Certain for sums and products and for parts without
-// variables; parts with variables take values where a swapped difference, quotient or power
-// changes its value.
-bool VertauschbarHier(Rechenart art, Teil a, Teil b) {
-    if (art == Rechenart::Summe || art == Rechenart::Produkt) {
-        return true;
-    }
-    const auto x = Wert(a);
-    const auto y = Wert(b);
-    if (!x || !y) {
-        return false;
-    }
-    const auto hin = Rechnen(art, *x, *y);
-    const auto her = Rechnen(art, *y, *x);
-    return hin && her && *hin == *her;
+// Whether the swapped part has the value of the task's. Always for sums and products; for
+// differences, quotients and powers the value check decides, also of parts with variables.
+bool GleicherWertVertauscht(Teil t, Teil p) {
+    const Rechenart art = t->rechenart;
+    return art == Rechenart::Summe || art == Rechenart::Produkt || GleicherWert(t->text, p->text);
 }
 
 std::string Vertauscht(Teil t, Teil p) {
     const Rechenart art = t->rechenart;
     const std::string satz =
-        VertauschbarHier(art, t.Links(), t.Rechts())
+        GleicherWertVertauscht(t, p)
             ? Uebersetzt("Unterschied", "%1 stehen die beiden Teile vertauscht: %2 hat zwar "
                                         "denselben Wert wie %3, ist aber nicht derselbe Term.")
             : Uebersetzt(
@@ -297,7 +185,7 @@ std::optional<Befund> Anders(Teil t, Teil p) {
     if (minusT >= 0 && minusP >= 0) {
         const Teil nt{t.l, minusT};
         const Teil np{p.l, minusP};
-        return Befund{Unterschiedsart::Gegenzahl, nt->text, np->text,
+        return Befund{Unterschiedsart::Vorzeichen, nt->text, np->text,
                       Einsetzen(Uebersetzt("Unterschied", "Die Gegenzahl gehört zu einem anderen "
                                                           "Teil: In der Aufgabe zu %1, in deinem "
                                                           "Term zu %2."),
@@ -306,7 +194,7 @@ std::optional<Befund> Anders(Teil t, Teil p) {
     if (minusT >= 0) {
         const std::string_view mehr = (*t.l)[minusT].text;
         const std::string_view weniger = (*p.l)[fp.Aussen(streckeT)].text;
-        return Befund{Unterschiedsart::Gegenzahl, mehr, weniger,
+        return Befund{Unterschiedsart::Vorzeichen, mehr, weniger,
                       Einsetzen(Uebersetzt("Unterschied", "In der Aufgabe steht die Gegenzahl %1, "
                                                           "in deinem Term nur %2."),
                                 {Zitat(mehr), Zitat(weniger)})};
@@ -314,7 +202,7 @@ std::optional<Befund> Anders(Teil t, Teil p) {
     if (minusP >= 0) {
         const std::string_view mehr = (*p.l)[minusP].text;
         const std::string_view weniger = (*t.l)[ft.Aussen(streckeP)].text;
-        return Befund{Unterschiedsart::Gegenzahl, weniger, mehr,
+        return Befund{Unterschiedsart::Vorzeichen, weniger, mehr,
                       Einsetzen(Uebersetzt("Unterschied", "In deinem Term steht die Gegenzahl %1, "
                                                           "in der Aufgabe nur %2."),
                                 {Zitat(mehr), Zitat(weniger)})};
@@ -329,6 +217,26 @@ std::string AndereStelle(std::string_view inAufgabe, std::string_view imTerm) {
         {inAufgabe, imTerm});
 }
 
+// Whether the term spreads the task's power of a sum, difference or product over its parts:
+// "a ^ 2 + b ^ 2" for "( a + b ) ^ 2".
+bool Verteilt(Teil t, Teil p) {
+    if (t->art != Art::Verknuepfung || t->rechenart != Rechenart::Potenz ||
+        p->art != Art::Verknuepfung) {
+        return false;
+    }
+    const Teil basis = t.Links();
+    const Teil exponent = t.Rechts();
+    const auto hoch = [&](Teil teil, Teil von) {
+        return teil->art == Art::Verknuepfung && teil->rechenart == Rechenart::Potenz &&
+               Gleich(teil.Links(), von) && Gleich(teil.Rechts(), exponent);
+    };
+    const bool verteilbar = basis->rechenart == Rechenart::Summe ||
+                            basis->rechenart == Rechenart::Differenz ||
+                            basis->rechenart == Rechenart::Produkt;
+    return basis->art == Art::Verknuepfung && verteilbar && p->rechenart == basis->rechenart &&
+           hoch(p.Links(), basis.Links()) && hoch(p.Rechts(), basis.Rechts());
+}
+
 // The first difference of two terms that are not the same.
 Befund Erste(Teil t, Teil p) {
     const Rechenart art = t->rechenart;
@@ -339,6 +247,12 @@ Befund Erste(Teil t, Teil p) {
     }
     if (auto anders = Anders(t, p)) {
         return *std::move(anders);
+    }
+    if (Verteilt(t, p)) {
+        return {Unterschiedsart::Verteilt, t->text, p->text,
+                Einsetzen(Uebersetzt("Unterschied", "Die Potenz gehört zu %1 als Ganzem; in deinem "
+                                                    "Term ist sie auf die Teile verteilt: %2."),
+                          {Zitat(t.Links()->text), Zitat(p->text)})};
     }
     if (t->art == Art::Operand && p->art == Art::Operand) {
         return {Unterschiedsart::Operand, t->text, p->text,
@@ -356,7 +270,7 @@ Befund Erste(Teil t, Teil p) {
     if (t->art == Art::Gegenzahl && p->art == Art::Gegenzahl) {
         return Erste(t.Links(), p.Links());
     }
-    return {Unterschiedsart::Anders, t->text, p->text,
+    return {Unterschiedsart::Sonstiges, t->text, p->text,
             AndereStelle(Zitat(t->text), Zitat(p->text))};
 }
 
@@ -435,7 +349,7 @@ std::string_view Umgebung(const Lesung& l, const Fund& f) {
 
 Befund Vergleichen(std::string_view aufgabe, std::string_view term) {
     if (term.empty()) {
-        return {Unterschiedsart::Leer, aufgabe, term,
+        return {Unterschiedsart::Fehlt, aufgabe, term,
                 Einsetzen(Uebersetzt("Unterschied", "Im Term (Arbeitsfeld) steht noch nichts. "
                                                     "Gebaut werden soll %1."),
                           {Zitat(aufgabe)})};
@@ -444,13 +358,13 @@ Befund Vergleichen(std::string_view aufgabe, std::string_view term) {
     const auto p = Lesen(term);
     if (const auto teil = t ? Fundstelle(aufgabe, term) : std::nullopt) {
         return {
-            Unterschiedsart::Teil, Umgebung(*t, *teil), term,
+            Unterschiedsart::Fehlt, Umgebung(*t, *teil), term,
             Einsetzen(Uebersetzt("Unterschied",
                                  "Dein Term %1 ist erst ein Teil der Aufgabe. Es fehlt noch %2."),
                       {Zitat(term), Drumherum(aufgabe, teil->geschrieben)})};
     }
     if (!t || !p) {
-        return {Unterschiedsart::Anders, aufgabe, term,
+        return {Unterschiedsart::Sonstiges, aufgabe, term,
                 Einsetzen(Uebersetzt("Unterschied", "Dein Term %1 ist nicht die Aufgabe."),
                           {Zitat(term)})};
     }
@@ -460,7 +374,7 @@ Befund Vergleichen(std::string_view aufgabe, std::string_view term) {
     const bool nurNegiert =
         termGanz->art == Art::Gegenzahl && Gleich(termGanz.Links(), aufgabeGanz);
     if (const auto drin = nurNegiert ? std::nullopt : Fundstelle(term, aufgabe)) {
-        return {Unterschiedsart::Mehr, aufgabe, drin->teil,
+        return {Unterschiedsart::Zuviel, aufgabe, drin->teil,
                 Einsetzen(Uebersetzt("Unterschied", "In deinem Term steckt die Aufgabe %1, aber "
                                                     "er hat noch mehr: %2."),
                           {Zitat(aufgabe), Drumherum(term, drin->geschrieben)})};
@@ -488,28 +402,57 @@ std::string Unterschied(std::string_view aufgabe, std::string_view term) {
     return erklaerung ? std::move(erklaerung->satz) : std::string();
 }
 
+namespace {
+
+// The record's word and the teacher's words of each kind, in the order of Unterschiedsart.
+struct Artwoerter {
+    std::string_view name;
+    const char* beschreibung;
+};
+constexpr Artwoerter Arten[] = {
+    {"vertauscht", QUIRLAN_TEXT("Unterschied", "Teile vertauscht")},
+    {"rechenart", QUIRLAN_TEXT("Unterschied", "andere Rechenart")},
+    {"operand", QUIRLAN_TEXT("Unterschied", "andere Zahl oder Variable")},
+    {"vorzeichen",
+     QUIRLAN_TEXT("Unterschied", "Vorzeichen: Gegenzahl fehlt, zu viel oder woanders")},
+    {"gruppierung", QUIRLAN_TEXT("Unterschied", "Punkt vor Strich: anders zusammengefasst")},
+    {"verteilt", QUIRLAN_TEXT("Unterschied", "Potenz auf die Teile verteilt")},
+    {"fehlt", QUIRLAN_TEXT("Unterschied", "Teil fehlt")},
+    {"zuviel", QUIRLAN_TEXT("Unterschied", "Teil zu viel")},
+    {"sonstiges", QUIRLAN_TEXT("Unterschied", "anderer Fehler")},
+};
+const Artwoerter& ArtWorte(Unterschiedsart art) {
+    return Arten[static_cast<std::size_t>(art)];
+}
+
+} // namespace
+
 std::string_view ArtName(Unterschiedsart art) {
-    switch (art) {
-    case Unterschiedsart::Leer:
-        return "leer";
-    case Unterschiedsart::Teil:
-        return "teil";
-    case Unterschiedsart::Mehr:
-        return "mehr";
-    case Unterschiedsart::Operand:
-        return "operand";
-    case Unterschiedsart::Rechenart:
-        return "rechenart";
-    case Unterschiedsart::Vertauscht:
-        return "vertauscht";
-    case Unterschiedsart::Gruppierung:
-        return "gruppierung";
-    case Unterschiedsart::Gegenzahl:
-        return "gegenzahl";
-    case Unterschiedsart::Anders:
-        return "anders";
+    return ArtWorte(art).name;
+}
+
+std::optional<Unterschiedsart> ArtAusName(std::string_view wort) {
+    for (std::size_t i = 0; i < std::size(Arten); ++i) {
+        if (Arten[i].name == wort) {
+            return static_cast<Unterschiedsart>(i);
+        }
     }
-    return {};
+    // The words of older records, which named a part missing by whether the term was empty.
+    constexpr std::pair<std::string_view, Unterschiedsart> alt[] = {
+        {"leer", Unterschiedsart::Fehlt},       {"teil", Unterschiedsart::Fehlt},
+        {"mehr", Unterschiedsart::Zuviel},      {"gegenzahl", Unterschiedsart::Vorzeichen},
+        {"anders", Unterschiedsart::Sonstiges},
+    };
+    for (const auto& [name, art] : alt) {
+        if (name == wort) {
+            return art;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string ArtBeschreibung(Unterschiedsart art) {
+    return Uebersetzt("Unterschied", ArtWorte(art).beschreibung);
 }
 
 } // namespace quirlan

@@ -1,9 +1,10 @@
 // How long the class overview takes (`quirlan-auswertung ORDNER`) on a class's year: 30 pupils,
 // 12 lessons, a list of 40 tasks each, so 360 records and 14,400 rows, made into a temporary
 // folder first. Beside it, the reference: only reading the same files' bytes.
+// Arg 0: the table; 1: with the page and the merged rows; 2: those with --namen and --seit.
 #include "auswertung/Auswertung.h"
-#include "auswertung/Csv.h"
-#include "auswertung/Protokoll.h"
+#include "protokoll/Csv.h"
+#include "protokoll/Protokoll.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +30,10 @@ constexpr int Aufgaben = 40;
 const std::vector<std::string> Fehlerarten = {
     "leer", "teil", "mehr", "operand", "rechenart", "vertauscht", "gruppierung", "gegenzahl"};
 
+// The ends of wrong answers, so that the wrong answers of a task fall into a few groups.
+const std::vector<std::string> Falsch = {" * x - b : c", " * x - c : b", " * ( x - b : c )",
+                                         " * x + b : c"};
+
 // A fixed sequence, so that every run measures the same folder.
 struct Folge {
     std::uint32_t wert = 2024;
@@ -38,7 +43,13 @@ struct Folge {
     }
 };
 
-// One record per pupil and lesson, as the game writes it, in a folder per lesson.
+// The code a pupil types instead of the name: "7b-01".
+std::string Code(int schueler) {
+    return std::string(schueler < 10 ? "7b-0" : "7b-") + std::to_string(schueler);
+}
+
+// One record per pupil and lesson, as the game writes it, in a folder per lesson; beside it the
+// teacher's names file for the codes.
 class Klassenordner {
 public:
     Klassenordner() {
@@ -50,11 +61,13 @@ public:
             const fs::path ordner = pfad_ / ("stunde-" + std::to_string(stunde));
             fs::create_directories(ordner);
             for (int s = 1; s <= Schueler; ++s) {
-                const std::string name = "Schülerin " + std::to_string(s);
+                const std::string name = Code(s);
                 std::string inhalt = std::string(ByteOrderMark) + std::string(Kopfzeile) + "\r\n";
                 int punkte = 0;
                 for (int a = 1; a <= Aufgaben; ++a) {
                     const bool richtig = folge.Naechste(3) != 0;
+                    const std::string aufgabe = "( a + " + std::to_string(a) + " ) * x - b : c";
+                    const std::string falsch = Falsch[static_cast<std::size_t>(folge.Naechste(4))];
                     const int vorher = punkte;
                     punkte = richtig ? punkte + 8 : std::max(0, punkte - 3);
                     const std::vector<std::string> felder = {
@@ -63,7 +76,7 @@ public:
                         liste,
                         std::to_string(a + 2),
                         std::to_string(1 + a / 10),
-                        "( a + " + std::to_string(a) + " ) * x - b : c",
+                        aufgabe,
                         richtig ? "ja" : "nein",
                         std::to_string(vorher),
                         std::to_string(punkte),
@@ -77,24 +90,34 @@ public:
                         folge.Naechste(10) == 0 ? "ja" : "nein",
                         richtig ? "" : Fehlerarten[static_cast<std::size_t>(folge.Naechste(8))],
                         std::to_string(20 + folge.Naechste(200)),
+                        std::to_string(a),
+                        richtig ? aufgabe : "a + " + std::to_string(a) + falsch,
+                        richtig ? "ja" : "nein",
                     };
                     inhalt += CsvZeile(felder);
                 }
                 std::ofstream(ordner / (name + ".csv"), std::ios::binary) << inhalt;
             }
         }
+        std::ofstream namen(namen_ = pfad_.string() + "-namen.csv", std::ios::binary);
+        for (int s = 1; s <= Schueler; ++s) {
+            namen << Code(s) << ";Schülerin " << s << "\r\n";
+        }
     }
     ~Klassenordner() {
         std::error_code egal;
         fs::remove_all(pfad_, egal);
+        fs::remove(namen_, egal);
     }
     Klassenordner(const Klassenordner&) = delete;
     Klassenordner& operator=(const Klassenordner&) = delete;
 
     [[nodiscard]] const fs::path& Pfad() const { return pfad_; }
+    [[nodiscard]] const fs::path& Namensdatei() const { return namen_; }
 
 private:
     fs::path pfad_;
+    fs::path namen_;
 };
 
 const Klassenordner& Klasse() {
@@ -120,7 +143,8 @@ void DateienLesen(benchmark::State& state) {
 }
 BENCHMARK(DateienLesen)->Unit(benchmark::kMillisecond);
 
-// The overview as the teacher runs it: the table alone, or with the page and the merged rows.
+// The overview as the teacher runs it: the table alone; with the page and the merged rows; and
+// those with the real names for the codes and the lessons from a day on.
 void Uebersicht(benchmark::State& state) {
     const Klassenordner& klasse = Klasse();
     const fs::path ausgaben =
@@ -130,6 +154,10 @@ void Uebersicht(benchmark::State& state) {
     if (state.range(0) != 0) {
         argumente.insert(argumente.end(), {"--html", (ausgaben / "seite.html").string(), "--csv",
                                            (ausgaben / "alle.csv").string()});
+    }
+    if (state.range(0) == 2) {
+        argumente.insert(argumente.end(),
+                         {"--namen", klasse.Namensdatei().string(), "--seit", "2026-12-01"});
     }
     for (auto _ : state) {
         std::ostringstream aus;
@@ -143,7 +171,12 @@ void Uebersicht(benchmark::State& state) {
     std::error_code egal;
     fs::remove_all(ausgaben, egal);
 }
-BENCHMARK(Uebersicht)->ArgName("mitSeiteUndCsv")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Uebersicht)
+    ->ArgName("mitSeiteUndCsv")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quirlan

@@ -1,7 +1,8 @@
 // The contrast ratio of every text and its background in the real window, in the usual colours and
 // in high contrast side by side, in three states of a game: the help and the trees at start, the
 // input open with its message and a tip, and the verdict "nein!" with the marked places. Then the
-// high-contrast palette itself: each background with the text colours drawn on it.
+// messages of the input area in both looks, and the high-contrast palette itself: each background
+// with the text colours drawn on it.
 #include "game/Zufall.h"
 #include "ui/Kontrast.h"
 #include "ui/Quirlanu.h"
@@ -42,6 +43,14 @@ struct Zaehlung {
     }
 };
 
+// The messages of the input area: the prompt and error, and the notes and tips beside them.
+bool Meldung(const QString& wo) {
+    return wo == QStringLiteral("EingabeMeldungL") || wo == QStringLiteral("HinweisL");
+}
+
+// The lowest ratio each message had in the usual look and in high contrast.
+std::map<QString, std::pair<double, double>> meldungen;
+
 // Prints the state's pairs in both looks; the window is in the usual look before and after.
 void Vergleichen(TQuirlanF& fenster, const char* zustand, Zaehlung& ueblich, Zaehlung& kontrast) {
     const auto vorher = Gezeigt(fenster);
@@ -59,6 +68,10 @@ void Vergleichen(TQuirlanF& fenster, const char* zustand, Zaehlung& ueblich, Zae
         const double vk = quirlan::Kontrastverhaeltnis(k->second.schrift, k->second.grund);
         ueblich.Zaehlen(vu);
         kontrast.Zaehlen(vk);
+        if (Meldung(u.wo)) {
+            const auto [m, neu] = meldungen.try_emplace(u.wo, vu, vk);
+            m->second = {std::min(m->second.first, vu), std::min(m->second.second, vk)};
+        }
         const char* gruppe = u.gruppe == QPalette::Disabled ? "disabled"
                              : u.gruppe == QPalette::Active ? "active"
                                                             : "inactive";
@@ -119,6 +132,10 @@ int main(int argc, char* argv[]) {
     std::printf("%-16s %8.2f %8.2f\n", "lowest ratio", ueblich.kleinstes, kontrast.kleinstes);
     std::printf("%-16s %8d %8d\n", "pairs below 4.5", ueblich.unter45, kontrast.unter45);
     std::printf("%-16s %8d %8d\n", "pairs below 7", ueblich.unter7, kontrast.unter7);
+    std::printf("\n%-16s %8s %8s\n", "messages", "usual", "high contrast");
+    for (const auto& [wo, verhaeltnis] : meldungen) {
+        std::printf("%-16s %8.2f %8.2f\n", qPrintable(wo), verhaeltnis.first, verhaeltnis.second);
+    }
     PaletteZeigen();
     return 0;
 }

@@ -1,9 +1,10 @@
 // How long checking a teacher's list takes (`quirlan --aufgaben DATEI --pruefen`): a long list of
 // long tasks, and the largest list the size limit lets in. Beside each, the planner alone on the
 // same lines, the bulk of the work.
+#include "Zufallsbau.h"
+
 #include "aufgabenliste/Aufgabenliste.h"
 #include "bauplan/Bauplan.h"
-#include "game/Zufall.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,36 +16,8 @@
 namespace quirlan {
 namespace {
 
-// A term of this many operations as a pupil could build it: take-overs, operations, negations
-// and exchanges drawn at random, within the three slots.
-std::string Zufallsbau(SaatZufall& zufall, int operationen) {
-    TermStapel stapel;
-    int belegt = 0;
-    int rest = operationen;
-    while (rest > 0 || belegt > 1) {
-        // Each slot beyond the first still needs an operation that joins it.
-        const bool nurVerknuepfen = belegt >= 2 && rest == belegt - 1;
-        const int wahl = nurVerknuepfen ? 0 : zufall.Zufall(10);
-        if (belegt >= 2 && wahl < 4) {
-            stapel.Verknuepfen(static_cast<Rechenart>(zufall.Zufall(5)));
-            --belegt;
-            --rest;
-        } else if (belegt >= 1 && wahl == 4 && rest > belegt - 1) {
-            stapel.Gegenzahl();
-            --rest;
-        } else if (belegt >= 2 && wahl == 5) {
-            stapel.Tauschen(belegt == 2 ? Paar::Mem0Mem1 : static_cast<Paar>(zufall.Zufall(3)));
-        } else if (belegt < 3 && rest >= belegt) {
-            stapel.Uebernehmen(zufall.Zufall(3) == 0
-                                   ? std::to_string(zufall.Zufall(100))
-                                   : std::string(1, static_cast<char>('a' + zufall.Zufall(20))));
-            ++belegt;
-        }
-    }
-    return stapel.Mem0.Text;
-}
-
-// A list file of such terms: this many lines, or as many as fit under the size limit (0).
+// A list file of random terms (Zufallsbau): this many lines, or as many as fit under the size limit
+// (0).
 std::string Liste(int zeilen, int operationen) {
     SaatZufall zufall(2024);
     std::string inhalt = "# Zufällige Bauten mit " + std::to_string(operationen) + " Operationen\n";

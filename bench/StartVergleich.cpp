@@ -3,13 +3,16 @@
 // with its peak resident memory. Prints the medians and the ratios game / bare, round by round.
 // The bare window is measured twice: as it is, and with the application's font resolved, which a
 // desktop's platform theme does in every Qt program and which reads the font configuration. The
-// game is measured twice as well: as it starts, and without its font thread, which shows what the
-// thread costs in memory and gains in time.
+// game is measured three times: as it starts, without its font thread, which shows what the thread
+// costs in memory and gains in time, and with the print module loaded at start, which shows what
+// loading it at the first print saves. Every start reads the settings of a first start: the
+// configuration folders are an empty folder of the driver's own.
 //   build/release/bench/start_vergleich [RUNDEN]
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -84,10 +87,18 @@ int main(int argc, char* argv[]) {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
     }
     const char* plattform = std::getenv("QT_QPA_PLATFORM");
+    char konfiguration[] = "/tmp/start_vergleich.XXXXXX";
+    if (mkdtemp(konfiguration) == nullptr) {
+        std::fprintf(stderr, "start_vergleich: kein Ordner für die Einstellungen.\n");
+        return 1;
+    }
+    setenv("XDG_CONFIG_HOME", konfiguration, 1);
+    setenv("XDG_CONFIG_DIRS", konfiguration, 1);
     const std::string ordner = std::string(argv[0]).substr(0, std::string(argv[0]).rfind('/') + 1);
     Reihe spiel{"Quirlan", {ordner + "start_quirlan"}, {}, {}, {}, {}};
     std::vector<Reihe> vergleiche = {
         {"Quirlan ohne Schriftfaden", {ordner + "start_quirlan", "--ohne-vorlauf"}, {}, {}, {}, {}},
+        {"Quirlan, Druck beim Start", {ordner + "start_quirlan", "--mit-druck"}, {}, {}, {}, {}},
         {"leeres Fenster", {ordner + "start_leer"}, {}, {}, {}, {}},
         {"leeres Fenster mit Schrift", {ordner + "start_leer", "--schrift"}, {}, {}, {}, {}},
     };
@@ -118,5 +129,6 @@ int main(int argc, char* argv[]) {
         std::printf("%-28s %5.1f ms %6.1f MiB   Zeit %.2f, Speicher %.2f\n", r.name, Median(r.ms),
                     Median(r.mib), Median(r.zeitQuote), Median(r.speicherQuote));
     }
+    rmdir(konfiguration);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "Aufgabenzaehler.h"
 
+#include "wert/Wert.h"
+
 #include <utility>
 
 namespace quirlan {
@@ -46,6 +48,8 @@ void Aufgabenzaehler::Vorgefuehrt() {
 void Aufgabenzaehler::Vergleichen(std::string_view term, bool richtig) {
     stand_.richtig = richtig;
     stand_.term = term;
+    // Once, at the comparison, for the pupil's note and the record alike.
+    stand_.gleicherWert = richtig || GleicherWert(stand_.aufgabe, term);
 }
 
 void Aufgabenzaehler::Beenden(int punkte, Uhrzeit jetzt) {

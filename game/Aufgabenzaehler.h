@@ -32,6 +32,8 @@ struct Aufgabenstand {
     bool vorgefuehrt = false;      // "Zeig's mir" ran
     std::optional<bool> richtig{}; // the verdict; nullopt while not compared
     std::string term{};            // the compared term
+    // Whether the compared term has the task's value (GleicherWert); nullopt while not compared.
+    std::optional<bool> gleicherWert{};
     Uhrzeit beginn{};
     Uhrzeit ende{};
 

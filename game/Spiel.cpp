@@ -1,5 +1,7 @@
 #include "Spiel.h"
 
+#include "wert/Vertauscht.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -65,8 +67,13 @@ void Spiel::Abzug(Faktor faktor) {
                                : static_cast<int>(punkte);
 }
 
+bool Spiel::Richtig(std::string_view term) const {
+    return term == Aufgabe ||
+           (VertauschtRichtig && NurVertauscht(Aufgabe, term) != Vertauschung::Keine);
+}
+
 bool Spiel::Bewerten(std::string_view term) {
-    const bool richtig = term == Aufgabe;
+    const bool richtig = Richtig(term);
     const long long punkte = Punktwert(Punkte);
     if (richtig) {
         // Any length beyond the largest int earns the largest score anyway.

@@ -36,14 +36,18 @@ struct Spiel {
     int Punkte = 0; // never negative
     int Level = 1;
     std::string Aufgabe;
+    // A teacher's list may count the task with the two parts of sums or products the other way
+    // round as right (NurVertauscht), with the points of the task itself.
+    bool VertauschtRichtig = false;
 
     // Both keep the points between 0 and the largest int, whatever they start from: a score
     // that would pass the largest int stays there. A factor with a denominator of 0 or less
     // leaves the points, a negative numerator counts as 0.
     void Abzug(Faktor faktor);
     // Compares the pupil's term with the task, scores it and recomputes the level.
-    // Returns whether the rebuild was exact.
+    // Returns whether the rebuild was right: exact, or swapped where the list allows it.
     bool Bewerten(std::string_view term);
+    [[nodiscard]] bool Richtig(std::string_view term) const;
     [[nodiscard]] bool Gewonnen() const { return Level > LevelMax; }
 };
 

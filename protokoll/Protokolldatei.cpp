@@ -1,6 +1,6 @@
 #include "Protokolldatei.h"
 
-#include "auswertung/Protokoll.h"
+#include "Protokoll.h"
 #include "texte/Texte.h"
 
 #include <cerrno>

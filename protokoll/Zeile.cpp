@@ -1,6 +1,6 @@
 #include "Zeile.h"
 
-#include "auswertung/Protokoll.h"
+#include "Protokoll.h"
 #include "bauplan/Bauplan.h"
 #include "bauplan/Unterschied.h"
 
@@ -29,7 +29,8 @@ std::vector<std::string> Spalten(const Aufgabenstand& stand, std::string_view na
                                  const Herkunft& herkunft) {
     const std::optional<Bauplan> bester = BauplanFinden(stand.aufgabe);
     std::string fehlerart;
-    if (stand.richtig == false) {
+    // After "nein", and after a "ja" that a list gave a term other than the task (swapped parts).
+    if (stand.richtig && stand.term != stand.aufgabe) {
         if (const auto erklaerung = Erklaeren(stand.aufgabe, stand.term)) {
             fehlerart = ArtName(erklaerung->art);
         }
@@ -58,6 +59,11 @@ std::vector<std::string> Spalten(const Aufgabenstand& stand, std::string_view na
         stand.vorgefuehrt ? "ja" : "nein",
         fehlerart,
         Zahl(std::max<long long>(sekunden, 0)),
+        herkunft.nummer ? Zahl(static_cast<long long>(*herkunft.nummer)) : "",
+        stand.richtig ? stand.term : "",
+        !stand.gleicherWert   ? ""
+        : *stand.gleicherWert ? "ja"
+                              : "nein",
     };
 }
 

@@ -10,17 +10,19 @@
 
 namespace quirlan {
 
-// Where a task came from: a list file (its name without folders) and line, or the generator.
+// Where a task came from: a list file (its name without folders), its place in the list as the
+// pupil saw it ("Aufgabe 3 von 12") and its line in the file; or the generator.
 struct Herkunft {
     std::string liste;
     std::optional<std::size_t> zeile;
+    std::optional<std::size_t> nummer;
 };
 
 // Local date and time as "2026-12-15 13:05:12".
 [[nodiscard]] std::string ZeitText(Uhrzeit zeit);
 
-// The row of a finished task, one text per column of the header (auswertung/Protokoll.h), for
-// CsvZeile (auswertung/Csv.h), which the overview reads back.
+// The row of a finished task, one text per column of the header (Protokoll.h), for CsvZeile
+// (Csv.h).
 [[nodiscard]] std::vector<std::string> Spalten(const Aufgabenstand& stand, std::string_view name,
                                                const Herkunft& herkunft);
 

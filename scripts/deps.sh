@@ -10,6 +10,7 @@ quirlan_packages=(
     fonts-liberation2 fonts-dejavu-core fontconfig
     # the icon's pictures at build time, and the checks of the menu entry, metadata and package
     librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian
+    dbus-daemon at-spi2-core xvfb xauth  # the trees' test over the real accessibility bus
 )
 
 quirlan_install_missing() {

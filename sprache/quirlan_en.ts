@@ -108,6 +108,10 @@ Examples:
         <source>Die Aufgabenliste „%1“ ist in Ordnung: %2 Aufgaben, jede lässt sich bauen.</source>
         <translation>The task list “%1” is fine: %2 tasks, and each can be built.</translation>
     </message>
+    <message>
+        <source>Regel der Liste: Vertauschte Summanden und Faktoren zählen als richtig.</source>
+        <translation>Rule of the list: swapped summands and factors count as right.</translation>
+    </message>
 </context>
 <context>
     <name>Arbeitsblatt</name>
@@ -339,6 +343,14 @@ Exit code: 0 done, 1 a task without a building plan, 2 wrong arguments,
         <source>Die Liste enthält keine Aufgabe, nur leere Zeilen und Kommentare.</source>
         <translation>The list contains no task, only empty lines and comments.</translation>
     </message>
+    <message>
+        <source>unbekannte Regel; Quirlan kennt nur %1</source>
+        <translation>unknown rule; Quirlan knows only %1</translation>
+    </message>
+    <message>
+        <source>eine Regel gilt nur ganz oben in der Liste, vor der ersten Aufgabe</source>
+        <translation>a rule holds only at the very top of the list, before the first task</translation>
+    </message>
 </context>
 <context>
     <name>Aufgabenzeile</name>
@@ -373,57 +385,6 @@ Exit code: 0 done, 1 a task without a building plan, 2 wrong arguments,
 </context>
 <context>
     <name>Auswertung</name>
-    <message>
-        <source>Aufruf: quirlan-auswertung [Optionen] ORDNER
-
-Liest alle Protokolle, die Quirlan im ORDNER und in den Ordnern darunter
-geschrieben hat, und druckt je Schüler eine Zeile: Aufgaben, richtig, falsch,
-Tipps und Zeit. Protokolle verschiedener Aufgabenlisten stehen getrennt.
-
-      --html DATEI  schreibt dazu eine druckbare Übersicht als HTML-Seite:
-                    die Schüler und je Aufgabe, wie viele sie beim ersten
-                    Versuch richtig hatten, die häufigsten Fehler und die
-                    Tipps; die schwersten Aufgaben zuerst
-      --csv DATEI   schreibt dazu alle Zeilen in eine Datei für die
-                    Tabellenkalkulation
-      --sprache de|en
-                    Deutsch oder Englisch; ohne die Option gilt die Sprache
-                    des Systems (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
-  -h, --hilfe       diese Hilfe
-      --version     zeigt die Version
-
-Beispiele:
-  quirlan-auswertung ergebnisse/7b
-  quirlan-auswertung --html 7b.html --csv 7b.csv ergebnisse/7b
-
-Rückgabewert: 0 fertig, 1 nichts auszuwerten, 2 falsche Angaben,
-3 eine Ausgabe ließ sich nicht schreiben (etwa weil der Datenträger voll ist).
-</source>
-        <translation>Usage: quirlan-auswertung [options] FOLDER
-
-Reads every record that Quirlan wrote in FOLDER and in the folders below it,
-and prints one line per pupil: tasks, right, wrong, tips and time. Records of
-different task lists stand apart.
-
-      --html FILE   also writes a printable overview as an HTML page: the
-                    pupils and, for each task, how many got it right at the
-                    first try, the most frequent mistakes and the tips; the
-                    hardest tasks first
-      --csv FILE    also writes every line into one file for a spreadsheet
-      --sprache de|en
-                    German or English; without the option the system&apos;s
-                    language counts (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
-  -h, --hilfe       this help
-      --version     shows the version
-
-Examples:
-  quirlan-auswertung results/7b
-  quirlan-auswertung --html 7b.html --csv 7b.csv results/7b
-
-Exit code: 0 done, 1 nothing to evaluate, 2 wrong arguments,
-3 an output could not be written (for example because the disk is full).
-</translation>
-    </message>
     <message>
         <source>Hilfe: quirlan-auswertung --hilfe</source>
         <translation>Help: quirlan-auswertung --hilfe</translation>
@@ -499,6 +460,86 @@ Exit code: 0 done, 1 nothing to evaluate, 2 wrong arguments,
     <message>
         <source>%1 Zeilen standen mehrmals im Ordner (etwa in einer zusammengeführten Datei) und zählen nur einmal.</source>
         <translation>%1 lines were in the folder more than once (for example in a merged file) and count only once.</translation>
+    </message>
+    <message>
+        <source>Aufruf: quirlan-auswertung [Optionen] ORDNER
+
+Liest alle Protokolle, die Quirlan im ORDNER und in den Ordnern darunter
+geschrieben hat, und druckt je Aufgabenliste eine Zeile je Schüler: Aufgaben,
+richtig, falsch, Tipps, Zeit und ein Zeichen je Aufgabe, wer zuerst Hilfe
+braucht, oben; darunter, wer Hilfe braucht, und je Aufgabe die falsch
+gebauten Terme mit den Namen. Über mehrere Tage: richtig je Stunde.
+
+      --html DATEI  schreibt dazu eine druckbare Übersicht als HTML-Seite:
+                    Schüler × Aufgaben, wer Hilfe braucht, je Aufgabe die
+                    falschen Antworten, die schwersten Aufgaben zuerst
+      --csv DATEI   schreibt dazu alle Zeilen in eine Datei für die
+                    Tabellenkalkulation
+      --namen DATEI liest Zeilen „Code;Name“ und zeigt statt der Codes,
+                    die die Schüler eingegeben haben, die Namen; die Datei
+                    bleibt bei der Lehrkraft, nicht im Ergebnisordner
+      --seit DATUM  nur Aufgaben von diesem Tag an (2026-12-15 oder
+                    15.12.2026)
+      --sprache de|en
+                    Deutsch oder Englisch; ohne die Option gilt die Sprache
+                    des Systems (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
+  -h, --hilfe       diese Hilfe
+      --version     zeigt die Version
+
+Beispiele:
+  quirlan-auswertung ergebnisse/7b
+  quirlan-auswertung --html 7b.html --csv 7b.csv ergebnisse/7b
+  quirlan-auswertung --namen ~/7b-namen.csv --seit 2026-12-01 ergebnisse/7b
+
+Rückgabewert: 0 fertig, 1 nichts auszuwerten, 2 falsche Angaben,
+3 eine Ausgabe ließ sich nicht schreiben (etwa weil der Datenträger voll ist).
+</source>
+        <translation>Usage: quirlan-auswertung [options] FOLDER
+
+Reads every record that Quirlan wrote in FOLDER and in the folders below it,
+and prints for each task list one line per pupil: tasks, right, wrong, tips,
+time and a mark per task, who needs help first on top; below, who needs help,
+and for each task the wrong terms built with the names. Over several days:
+right per lesson.
+
+      --html FILE   also writes a printable overview as an HTML page:
+                    pupils × tasks, who needs help, each task&apos;s wrong
+                    answers, the hardest tasks first
+      --csv FILE    also writes every line into one file for a spreadsheet
+      --namen FILE  reads lines &quot;code;name&quot; and shows the names instead of
+                    the codes the pupils typed; the file stays with the
+                    teacher, not in the results folder
+      --seit DATE   only tasks from this day on (2026-12-15 or 15.12.2026)
+      --sprache de|en
+                    German or English; without the option the system&apos;s
+                    language counts (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
+  -h, --hilfe       this help
+      --version     shows the version
+
+Examples:
+  quirlan-auswertung results/7b
+  quirlan-auswertung --html 7b.html --csv 7b.csv results/7b
+  quirlan-auswertung --namen ~/7b-names.csv --seit 2026-12-01 results/7b
+
+Exit code: 0 done, 1 nothing to evaluate, 2 wrong arguments,
+3 an output could not be written (for example because the disk is full).
+</translation>
+    </message>
+    <message>
+        <source>--seit nimmt ein Datum wie 2026-12-15 oder 15.12.2026, nicht „%1“.</source>
+        <translation>--seit takes a date such as 2026-12-15 or 15.12.2026, not “%1”.</translation>
+    </message>
+    <message>
+        <source>--namen nennt eine Ausgabe: die Namensdatei würde überschrieben.</source>
+        <translation>--namen names an output: the names file would be overwritten.</translation>
+    </message>
+    <message>
+        <source>Die Namensdatei %1 ließ sich nicht lesen (gibt es sie, und ist sie kleiner als 1 MB?).</source>
+        <translation>The names file %1 could not be read (does it exist, and is it smaller than 1 MB?).</translation>
+    </message>
+    <message>
+        <source>Seit dem %1 endete keine Aufgabe: es gibt nichts auszuwerten.</source>
+        <translation>No task ended since %1: there is nothing to evaluate.</translation>
     </message>
 </context>
 <context>
@@ -727,6 +768,8 @@ So wird -3+7*5 gebaut (Punktrechnung geht vor Strichrechnung). Die Eingaben blei
 - Produkt                       -&gt; -3, 7*5
 - Summe                         -&gt; -3+7*5
 
+Im Spiel stehen diese Terme mit Leerzeichen, und eine negative Zahl steht in Klammern: &quot;a + b&quot;, &quot;( ( -3 ) + 7 ) * 5&quot; und &quot;( -3 ) + 7 * 5&quot;.
+
 Anders als beim Taschenrechner überschreibt eine neue Eingabe &quot;Term&quot; und &quot;Speicher 1&quot; nicht, sondern schiebt sie weiter: Jede Eingabe wird auf einen Stapel (einen Turm) gelegt, und die zweite und dritte Eingabe können vor der ersten wieder heruntergenommen werden.
 
 &quot;Gegenzahl&quot; wirkt immer auf den aktuellen Term. Summe, Differenz, Produkt, Quotient und Potenz werden immer aus &quot;Term&quot; und &quot;Speicher 1&quot; gebildet, und das Ergebnis steht danach in &quot;Term&quot;.
@@ -743,9 +786,9 @@ Hinweise:
 Quirlan speichert nichts. Jedes Spiel beginnt mit 0 Punkten; je mehr Punkte, desto höher das Level und desto größer die Aufgaben. Wer Level 6 erreicht, hat das Spiel gewonnen.
 Viel Spaß beim Quirlen!
 
-Tipps: Wenn du nicht weiterweißt, drücke H oder klicke mit der rechten Maustaste auf die Terme oder die Aufgabe und wähle &quot;Tipp&quot;. Quirlan zeigt dir den nächsten Schritt; das kostet Punkte wie &quot;Letzte Aktion widerrufen&quot;. Nach dem Vergleich baut &quot;Zeig&apos;s mir&quot; (Taste M oder dasselbe Menü) die Aufgabe vor, und nach &quot;nein!&quot; steht unten, was an deinem Term anders ist. Mit B (oder im selben Menü: &quot;Baum zeigen&quot;) siehst du rechts die Aufgabe und deine Terme als Bäume: was du schon richtig gebaut hast, ist grün, und nach &quot;nein!&quot; ist die Stelle rot umrandet, die anders ist.
+Tipps: Wenn du nicht weiterweißt, drücke H oder klicke mit der rechten Maustaste auf die Terme oder die Aufgabe und wähle &quot;Tipp&quot;. Quirlan zeigt dir den nächsten Schritt; das kostet Punkte wie &quot;Letzte Aktion widerrufen&quot;. Nach dem Vergleich baut &quot;Zeig&apos;s mir&quot; (Taste M oder dasselbe Menü) die Aufgabe vor, und nach &quot;nein!&quot; steht unten, was an deinem Term anders ist und ob er wenigstens denselben Wert hat wie die Aufgabe. Mit B (oder im selben Menü: &quot;Baum zeigen&quot;) siehst du rechts die Aufgabe und deine Terme als Bäume: was du schon richtig gebaut hast, ist grün, und nach &quot;nein!&quot; ist die Stelle rot umrandet, die anders ist.
 
-Wenn du die Schrift schlecht lesen kannst, drücke K (oder wähle im selben Menü &quot;Hoher Kontrast&quot;): Dann stehen alle Texte kräftiger auf dunklem Grund, und die Terme werden größer. Mit F11 füllt das Fenster den ganzen Bildschirm, etwa für einen Beamer, und alles wird größer; F11 noch einmal holt es zurück.
+Wenn du die Schrift schlecht lesen kannst, drücke K (oder wähle im selben Menü &quot;Hoher Kontrast&quot;): Dann stehen alle Texte kräftiger auf dunklem Grund, die Terme werden größer, und was gerade nicht geht, ist durchgestrichen. Mit F11 füllt das Fenster den ganzen Bildschirm, etwa für einen Beamer, und alles wird größer; F11 noch einmal holt es zurück.
 
 Im selben Menü schreibt &quot;Schulschrift: · und −&quot; die Terme wie im Schulbuch: mit · für mal und − für minus.</source>
         <translation>&quot;Quirlan for Wendrin&quot;
@@ -790,6 +833,8 @@ This is how -3+7*5 is built (multiplication and division come before addition an
 - Product                       -&gt; -3, 7*5
 - Sum                           -&gt; -3+7*5
 
+In the game these terms stand with spaces, and a negative number stands in brackets: &quot;a + b&quot;, &quot;( ( -3 ) + 7 ) * 5&quot; and &quot;( -3 ) + 7 * 5&quot;.
+
 Unlike on a calculator, a new entry does not overwrite &quot;Term&quot; and &quot;Memory 1&quot; but pushes them on: every entry is laid on a stack (a tower), and the second and third entries can be taken down again before the first.
 
 &quot;Negative&quot; always works on the current term. Sum, difference, product, quotient and power are always made from &quot;Term&quot; and &quot;Memory 1&quot;, and the result is then in &quot;Term&quot;.
@@ -806,11 +851,26 @@ Notes:
 Quirlan saves nothing. Every game starts with 0 points; the more points, the higher the level and the bigger the tasks. If you reach level 6, you have won the game.
 Have fun with Quirlan!
 
-Tips: If you are stuck, press H or right-click the terms or the task and choose &quot;Tip&quot;. Quirlan shows you the next step; that costs points like &quot;Undo last action&quot;. After the comparison, &quot;Show me&quot; (key M or the same menu) builds the task for you, and after &quot;no!&quot; the bottom of the window says what is different about your term. With B (or in the same menu: &quot;Show tree&quot;) you see the task and your terms as trees on the right: what you have already built right is green, and after &quot;no!&quot; the place that is different has a red frame.
+Tips: If you are stuck, press H or right-click the terms or the task and choose &quot;Tip&quot;. Quirlan shows you the next step; that costs points like &quot;Undo last action&quot;. After the comparison, &quot;Show me&quot; (key M or the same menu) builds the task for you, and after &quot;no!&quot; the bottom of the window says what is different about your term and whether it at least has the value of the task. With B (or in the same menu: &quot;Show tree&quot;) you see the task and your terms as trees on the right: what you have already built right is green, and after &quot;no!&quot; the place that is different has a red frame.
 
-If the writing is hard for you to read, press K (or choose &quot;High contrast&quot; in the same menu): then every text stands out strongly on a dark background, and the terms get bigger. With F11 the window fills the whole screen, for a projector for example, and everything gets bigger; F11 again brings it back.
+If the writing is hard for you to read, press K (or choose &quot;High contrast&quot; in the same menu): then every text stands out strongly on a dark background, the terms get bigger, and what cannot be used right now is struck through. With F11 the window fills the whole screen, for a projector for example, and everything gets bigger; F11 again brings it back.
 
 In the same menu, &quot;School notation: · and −&quot; writes the terms as German schoolbooks do: with · for times and − for minus.</translation>
+    </message>
+</context>
+<context>
+    <name>Druckmodul</name>
+    <message>
+        <source>Drucken geht hier nicht: Das Druckmodul fehlt.</source>
+        <translation>Printing does not work here: the print module is missing.</translation>
+    </message>
+    <message>
+        <source>Quirlan speichert nichts.</source>
+        <translation>Quirlan saves nothing.</translation>
+    </message>
+    <message>
+        <source>Quirlan zeichnet in diesem Spiel deine Ergebnisse auf: für jede Aufgabe eine Zeile mit deinem Namen, der Aufgabe, deinem Term, ob er richtig war, den Punkten, Tipps und der Zeit. Sie steht in einer Datei im Ordner „%1“, für deine Lehrerin oder deinen Lehrer; Quirlan schickt nichts ins Internet.</source>
+        <translation>In this game Quirlan records your results: for each task a line with your name, the task, your term, whether it was right, the points, tips and the time. It is kept in a file in the folder “%1”, for your teacher; Quirlan sends nothing to the internet.</translation>
     </message>
 </context>
 <context>
@@ -822,6 +882,13 @@ In the same menu, &quot;School notation: · and −&quot; writes the terms as Ge
     <message>
         <source>Unzulässige Eingabe!</source>
         <translation>Invalid input!</translation>
+    </message>
+</context>
+<context>
+    <name>Fortschritt</name>
+    <message>
+        <source>Aufgabe %1 von %2</source>
+        <translation>Task %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -895,6 +962,13 @@ In the same menu, &quot;School notation: · and −&quot; writes the terms as Ge
     </message>
 </context>
 <context>
+    <name>Namensdatei</name>
+    <message>
+        <source>Zeile %1 der Namensdatei hat nicht die Form „Code;Name“ und zählt nicht.</source>
+        <translation>Line %1 of the names file does not have the form “code;name” and does not count.</translation>
+    </message>
+</context>
+<context>
     <name>Ordner</name>
     <message>
         <source>%1 ließ sich nicht lesen und wird übersprungen.</source>
@@ -919,6 +993,14 @@ In the same menu, &quot;School notation: · and −&quot; writes the terms as Ge
     <message>
         <source>%1 ist keine gewöhnliche Datei und wird übersprungen.</source>
         <translation>%1 is not a regular file and is skipped.</translation>
+    </message>
+    <message>
+        <source>%1 ist größer als %2 Bytes und wird übersprungen.</source>
+        <translation>%1 is larger than %2 bytes and is skipped.</translation>
+    </message>
+    <message>
+        <source>%1 wird übersprungen: alle Protokolle zusammen wären größer als %3 Bytes.</source>
+        <translation>%1 is skipped: all records together would be larger than %3 bytes.</translation>
     </message>
 </context>
 <context>
@@ -946,6 +1028,14 @@ In the same menu, &quot;School notation: · and −&quot; writes the terms as Ge
     <message>
         <source>Zeile %1 ist abgeschnitten (die Datei endet mitten in der Zeile) und zählt nicht.</source>
         <translation>Line %1 is cut off (the file ends in the middle of the line) and does not count.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 hat keine Zahl bei Nummer und zählt nicht.</source>
+        <translation>Line %1 has no number under Nummer and does not count.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 ist länger als %2 Bytes und zählt nicht.</source>
+        <translation>Line %1 is longer than %2 bytes and does not count.</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1130,43 @@ In the same menu, &quot;School notation: · and −&quot; writes the terms as Ge
     <message>
         <source>Hinweise</source>
         <translation>Notes</translation>
+    </message>
+    <message>
+        <source>richtig</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>offen</source>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>falsch, gleicher Wert</source>
+        <translation>wrong, same value</translation>
+    </message>
+    <message>
+        <source>T%1</source>
+        <extracomment>Tips used in a cell of the pupils × tasks table: keep it short.</extracomment>
+        <translation>T%1</translation>
+    </message>
+    <message>
+        <source>Wer braucht Hilfe?</source>
+        <translation>Who needs help?</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Falsch gebaut:</source>
+        <translation>Built wrong:</translation>
+    </message>
+    <message>
+        <source>Richtig je Stunde</source>
+        <translation>Right per lesson</translation>
+    </message>
+    <message>
+        <source>Je Aufgabe der letzte Versuch: ✓ richtig, ✗ falsch mit der Art des Fehlers, = mit dem Wert der Aufgabe, ○ offen, leer: nicht gespielt; T2: 2 Tipps bei allen Versuchen.</source>
+        <translation>For each task the last try: ✓ right, ✗ wrong with the kind of mistake, = with the task’s value, ○ open, empty: not played; T2: 2 tips over all tries.</translation>
     </message>
 </context>
 <context>
@@ -1209,6 +1336,22 @@ In the same menu, &quot;School notation: · and −&quot; writes the terms as Ge
     <message>
         <source>Liste „%1“</source>
         <translation>List “%1”</translation>
+    </message>
+    <message>
+        <source>Je Aufgabe: + richtig, x falsch, = falsch mit dem Wert der Aufgabe, o offen, . nicht gespielt; dahinter die Tipps.</source>
+        <translation>For each task: + right, x wrong, = wrong with the task’s value, o open, . not played; then the tips.</translation>
+    </message>
+    <message>
+        <source>Wer braucht Hilfe?</source>
+        <translation>Who needs help?</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2</source>
+        <translation>Task %1: %2</translation>
+    </message>
+    <message>
+        <source>Richtig je Stunde</source>
+        <translation>Right per lesson</translation>
     </message>
 </context>
 <context>
@@ -1403,6 +1546,90 @@ In the same menu, &quot;School notation: · and −&quot; writes the terms as Ge
         <source>In deinem Term steckt die Aufgabe %1, aber er hat noch mehr: %2.</source>
         <translation>Your term contains the task %1, but it has more: %2.</translation>
     </message>
+    <message>
+        <source>Die Potenz gehört zu %1 als Ganzem; in deinem Term ist sie auf die Teile verteilt: %2.</source>
+        <translation>The power belongs to %1 as a whole; in your term it is spread over the parts: %2.</translation>
+    </message>
+    <message>
+        <source>Teile vertauscht</source>
+        <translation>parts swapped</translation>
+    </message>
+    <message>
+        <source>andere Rechenart</source>
+        <translation>other operation</translation>
+    </message>
+    <message>
+        <source>andere Zahl oder Variable</source>
+        <translation>other number or variable</translation>
+    </message>
+    <message>
+        <source>Vorzeichen: Gegenzahl fehlt, zu viel oder woanders</source>
+        <translation>sign: a negation missing, extra or elsewhere</translation>
+    </message>
+    <message>
+        <source>Punkt vor Strich: anders zusammengefasst</source>
+        <translation>order of operations: grouped otherwise</translation>
+    </message>
+    <message>
+        <source>Potenz auf die Teile verteilt</source>
+        <translation>power spread over the parts</translation>
+    </message>
+    <message>
+        <source>Teil fehlt</source>
+        <translation>part missing</translation>
+    </message>
+    <message>
+        <source>Teil zu viel</source>
+        <translation>part too many</translation>
+    </message>
+    <message>
+        <source>anderer Fehler</source>
+        <translation>other mistake</translation>
+    </message>
+</context>
+<context>
+    <name>Woerter</name>
+    <message>
+        <source>Z. %1</source>
+        <translation>l. %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2 falsch)</source>
+        <translation>%1 (%2 wrong)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 falsch, meist %3)</source>
+        <translation>%1 (%2 wrong, mostly %3)</translation>
+    </message>
+    <message>
+        <source>(nichts gebaut)</source>
+        <translation>(nothing built)</translation>
+    </message>
+    <message>
+        <source>(Term nicht aufgezeichnet)</source>
+        <translation>(term not recorded)</translation>
+    </message>
+    <message>
+        <source>%1 × %2 (%3)</source>
+        <translation>%1 × %2 (%3)</translation>
+    </message>
+    <message>
+        <source>gleicher Wert</source>
+        <translation>same value</translation>
+    </message>
+    <message>
+        <source>%1 falsche Antwort hatte den Wert der Aufgabe.</source>
+        <translation>%1 wrong answer had the task’s value.</translation>
+    </message>
+    <message>
+        <source>%1 falsche Antworten hatten den Wert der Aufgabe.</source>
+        <translation>%1 wrong answers had the task’s value.</translation>
+    </message>
+    <message>
+        <source>%1.%2.%3</source>
+        <extracomment>A lesson&apos;s day: %1 the day, %2 the month, %3 the year, all as numbers.</extracomment>
+        <translation>%3-%2-%1</translation>
+    </message>
 </context>
 <context>
     <name>Zitat</name>
@@ -1578,6 +1805,22 @@ In the same menu, &quot;School notation: · and −&quot; writes the terms as Ge
         <source>Aufgabenliste öffnen …</source>
         <translation>Open task list…</translation>
     </message>
+    <message>
+        <source>Richtig – in der Aufgabe stehen die Faktoren andersherum</source>
+        <translation>Right – in the task the factors are the other way round</translation>
+    </message>
+    <message>
+        <source>Richtig – in der Aufgabe stehen die Summanden andersherum</source>
+        <translation>Right – in the task the summands are the other way round</translation>
+    </message>
+    <message>
+        <source>Dein Term hat denselben Wert wie die Aufgabe, ist aber anders gebaut: %1</source>
+        <translation>Your term has the same value as the task, but is built differently: %1</translation>
+    </message>
+    <message>
+        <source>Dein Term ist anders gebaut als die Aufgabe, aber ohne Klammern werden beide gleich geschrieben: %1.</source>
+        <translation>Your term is built otherwise than the task, but without brackets both are written alike: %1.</translation>
+    </message>
 </context>
 <context>
     <name>quirlan::Kontrastschalter</name>
@@ -1591,6 +1834,10 @@ In the same menu, &quot;School notation: · and −&quot; writes the terms as Ge
     <message>
         <source>Wie heißt du? Dein Vorname oder Spitzname:</source>
         <translation>What&apos;s your name? Your first name or nickname:</translation>
+    </message>
+    <message>
+        <source>Quirlan zeichnet deine Ergebnisse auf: für jede Aufgabe eine Zeile mit dem Namen, den du hier eingibst, der Aufgabe, deinem Term, ob er richtig war, den Punkten, Tipps und der Zeit. Sie steht in einer Datei im Ordner „%1“, für deine Lehrerin oder deinen Lehrer; Quirlan schickt nichts ins Internet. Hast du einen Code bekommen, etwa „7b-12“, gib ihn statt deines Namens ein.</source>
+        <translation>In this game Quirlan records your results: for each task a line with the name you type here, the task, your term, whether it was right, the points, tips and the time. It is kept in a file in the folder “%1”, for your teacher; Quirlan sends nothing to the internet. If you were given a code, such as “7b-12”, type it instead of your name.</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 // The operations that write new term text, and the fixed rules for where they set brackets.
+#include "Klammern.h"
 #include "TermStapel.h"
 
 #include <string_view>
@@ -13,6 +14,8 @@ bool BeginntMitMinus(const Slot& s) {
 bool MarkeIn(char op, std::string_view marken) {
     return marken.find(op) != std::string_view::npos;
 }
+
+} // namespace
 
 bool LinksKlammern(Rechenart art, const Slot& a) {
     if (BeginntMitMinus(a)) {
@@ -50,12 +53,13 @@ bool RechtsKlammern(Rechenart art, const Slot& b) {
     return false;
 }
 
-} // namespace
+bool GegenzahlKlammert(const Slot& x) {
+    return x.Op != Marke::Leer || BeginntMitMinus(x);
+}
 
 void TermStapel::Gegenzahl() {
     Sichern();
-    const std::string x =
-        Mem0.Op != Marke::Leer || BeginntMitMinus(Mem0) ? Geklammert(Mem0.Text) : Mem0.Text;
+    const std::string x = GegenzahlKlammert(Mem0) ? Geklammert(Mem0.Text) : Mem0.Text;
     Mem0 = Slot{"-" + x, Marke::Minus};
 }
 

@@ -21,8 +21,9 @@ void TQuirlanF::AufgabenVorgeben(std::vector<std::string> aufgaben) {
 }
 
 void TQuirlanF::ListeVorgeben(std::vector<std::string> aufgaben, std::vector<std::size_t> zeilen,
-                              const std::string& datei) {
+                              const std::string& datei, bool vertauschtRichtig) {
     AufgabenVorgeben(std::move(aufgaben));
+    Spiel.VertauschtRichtig = vertauschtRichtig;
     lektion_->ListeMerken(std::move(zeilen), datei);
 }
 

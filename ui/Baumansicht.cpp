@@ -35,15 +35,22 @@ void Baumansicht::FarbenSetzen(const Farben& farben) {
     update();
 }
 
-void Baumansicht::Zeigen(std::string_view aufgabe, std::string_view term,
-                         std::string_view speicher1, std::string_view speicher2) {
+void Baumansicht::Zeigen(std::string_view aufgabe, const GebauterTerm& term,
+                         const GebauterTerm& speicher1, const GebauterTerm& speicher2) {
     const std::array<Baum, Felder> neu = {BaumAus(aufgabe, {term, speicher1, speicher2}),
-                                          BaumAus(term), BaumAus(speicher1), BaumAus(speicher2)};
-    // Only the fields that changed are drawn again: an action changes one or two.
+                                          BaumGebaut(term), BaumGebaut(speicher1),
+                                          BaumGebaut(speicher2)};
+    // Only the fields that changed are drawn again: an action changes one or two. Unchanged trees
+    // keep their nodes' accessible objects, which a screen reader may hold.
+    bool geaendert = false;
     for (int f = 0; f < Felder; ++f) {
         if (neu[f] != baeume_[f] || marken_[f] >= 0) {
             update(ImFenster(Bereich(static_cast<Feld>(f))));
+            geaendert = true;
         }
+    }
+    if (!geaendert) {
+        return;
     }
     baeume_ = neu;
     marken_.fill(-1);
@@ -51,10 +58,25 @@ void Baumansicht::Zeigen(std::string_view aufgabe, std::string_view term,
 }
 
 void Baumansicht::Markieren(Stelle inAufgabe, Stelle imTerm) {
-    marken_[Aufgabe] = KnotenAn(baeume_[Aufgabe], inAufgabe);
-    marken_[Term] = KnotenAn(baeume_[Term], imTerm);
+    const std::array<int, 2> neu{KnotenAn(baeume_[Aufgabe], inAufgabe),
+                                 KnotenAn(baeume_[Term], imTerm)};
+    if (neu[0] == marken_[Aufgabe] && neu[1] == marken_[Term]) {
+        return;
+    }
+    marken_[Aufgabe] = neu[0];
+    marken_[Term] = neu[1];
     ZugangErneuern();
     update(ImFenster(Bereich(Aufgabe).united(Bereich(Term))));
+}
+
+void Baumansicht::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    SichtbarkeitAnsagen(true);
+}
+
+void Baumansicht::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    SichtbarkeitAnsagen(false);
 }
 
 QString Baumansicht::Titel(Feld feld) {

@@ -38,9 +38,9 @@ public:
     void FarbenSetzen(const Farben& farben);
     [[nodiscard]] const Farben& Farbgebung() const { return farben_; }
 
-    // New texts; marks go.
-    void Zeigen(std::string_view aufgabe, std::string_view term, std::string_view speicher1,
-                std::string_view speicher2);
+    // New texts, each slot's with how it was built where known; marks go.
+    void Zeigen(std::string_view aufgabe, const GebauterTerm& term, const GebauterTerm& speicher1,
+                const GebauterTerm& speicher2);
     // Outlines the nodes of these stretches in the task's and the working term's tree.
     void Markieren(Stelle inAufgabe, Stelle imTerm);
 
@@ -60,6 +60,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     struct Massstab {
@@ -72,6 +74,9 @@ private:
     [[nodiscard]] Massstab MassstabIn(Feld feld) const;
     void ZugangVerwerfen();
     void ZugangErneuern(); // and says so to screen readers
+    // Tells screen readers that every node is now shown or hidden with the view: they keep what
+    // they read of a node and learn of a change only so.
+    void SichtbarkeitAnsagen(bool gezeigt) const;
 
     Farben farben_ = UeblicheFarben;
     std::array<Baum, Felder> baeume_;

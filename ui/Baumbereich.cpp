@@ -6,8 +6,6 @@
 #include "Skalierung.h"
 #include "TastenRegel.h"
 
-#include "bauplan/Unterschied.h"
-
 #include <QEvent>
 #include <QMenu>
 #include <QPushButton>
@@ -80,16 +78,29 @@ void Baumbereich::MenueErgaenzen(QMenu& menue) {
 }
 
 void Baumbereich::UnterschiedMarkieren(const Erklaerung& erklaerung) {
+    unterschied_ = {erklaerung.inAufgabe, erklaerung.imTerm};
     if (An()) {
         ansicht_->Markieren(erklaerung.inAufgabe, erklaerung.imTerm);
+    }
+}
+
+void Baumbereich::UnterschiedAufheben() {
+    if (unterschied_) {
+        unterschied_.reset();
+        ansicht_->Markieren({}, {});
     }
 }
 
 void Baumbereich::Auffrischen() {
     // A hidden view is brought up to date when it is shown.
     if (An()) {
-        ansicht_->Zeigen(f_.Spiel.Aufgabe, f_.Stapel.Mem0.Text, f_.Stapel.Mem1.Text,
-                         f_.Stapel.Mem2.Text);
+        const AufbauStapel& st = f_.Stapel;
+        ansicht_->Zeigen(f_.Spiel.Aufgabe, {st.Mem0.Text, st.AufbauVon(0)},
+                         {st.Mem1.Text, st.AufbauVon(1)}, {st.Mem2.Text, st.AufbauVon(2)});
+        // A view opened after "nein!" shows the place too.
+        if (unterschied_) {
+            ansicht_->Markieren(unterschied_->first, unterschied_->second);
+        }
     }
 }
 

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "bauplan/Unterschied.h"
+
 #include <QObject>
+
+#include <optional>
+#include <utility>
 
 class QMenu;
 class TQuirlanF;
@@ -8,7 +13,6 @@ class TQuirlanF;
 namespace quirlan {
 
 class Baumansicht;
-struct Erklaerung;
 
 // The tree view beside the game: off at start unless chosen before, switched by B and by the
 // context menu of the stack and task areas. When shown, the window grows to the right by the
@@ -23,8 +27,10 @@ public:
     void Umschalten();
     // "Baum zeigen (B)" or "Baum verbergen (B)".
     void MenueErgaenzen(QMenu& menue);
-    // After "nein!": the place where the working term differs from the task, in both trees.
+    // After "nein!": the place where the working term differs from the task, in both trees, now
+    // or when they are shown, until UnterschiedAufheben.
     void UnterschiedMarkieren(const Erklaerung& erklaerung);
+    void UnterschiedAufheben();
     // Shows the slots as they are now, for changes made without an action (the replay).
     void Auffrischen();
 
@@ -39,7 +45,8 @@ private:
 
     TQuirlanF& f_;
     Baumansicht* ansicht_;
-    int leinwandBreite_; // without the view
+    int leinwandBreite_;                                   // without the view
+    std::optional<std::pair<Stelle, Stelle>> unterschied_; // in the task, in the working term
 };
 
 } // namespace quirlan

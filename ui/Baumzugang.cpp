@@ -194,6 +194,19 @@ void Baumansicht::ZugangErneuern() {
     QAccessible::updateAccessibility(&ereignis);
 }
 
+void Baumansicht::SichtbarkeitAnsagen(bool gezeigt) const {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    for (int f = 0; f < Felder; ++f) {
+        for (std::size_t k = 0; k < baeume_[f].knoten.size(); ++k) {
+            QAccessibleEvent ereignis(Zugang(static_cast<Feld>(f), static_cast<int>(k)),
+                                      gezeigt ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+            QAccessible::updateAccessibility(&ereignis);
+        }
+    }
+}
+
 void BaumzugangEinrichten() {
     static const bool eingerichtet = (QAccessible::installFactory(Fabrik), true);
     (void)eingerichtet;

@@ -1,6 +1,7 @@
 #include "Bausteine.h"
 
 #include "Bilder.h"
+#include "Knopf.h"
 #include "Skalierung.h"
 
 #include "schulschrift/Schulschrift.h"
@@ -351,24 +352,43 @@ void Pokalsaeule::ZeileZeichnen(QPainter& painter, QStringView zeile, int oben) 
     }
 }
 
+void RadioTextLinks::GesperrtDurchstreichen(bool an) {
+    if (an != durchstreichen_) {
+        durchstreichen_ = an;
+        update();
+    }
+}
+
 void RadioTextLinks::paintEvent(QPaintEvent* /*event*/) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
 
+    // The round mark grows with the layout: the style draws it at its own size under a painter
+    // scaled by the layout's factor, which at the design size is no scaling at all.
+    const qreal faktor = Faktor(this);
     const int markeBreite = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, this);
     const int markeHoehe = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, this);
-    const int abstand = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, this);
+    const QSize markeSkaliert = (QSizeF(markeBreite, markeHoehe) * faktor).toSize();
+    const int abstand =
+        qRound(style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, this) * faktor);
 
     QStyleOptionButton marke = option;
-    marke.rect = QRect(width() - markeBreite, (height() - markeHoehe) / 2, markeBreite, markeHoehe);
+    marke.rect = QRect(0, 0, markeBreite, markeHoehe);
+    painter.save();
+    painter.translate(width() - markeSkaliert.width(), (height() - markeSkaliert.height()) / 2);
+    painter.scale(faktor, faktor);
     painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, marke);
+    painter.restore();
 
-    const QRect textFeld(0, 0, width() - markeBreite - abstand, height());
+    const QRect textFeld(0, 0, width() - markeSkaliert.width() - abstand, height());
     int ausrichtung = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
     ausrichtung |= style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this)
                        ? Qt::TextShowMnemonic
                        : Qt::TextHideMnemonic;
+    if (durchstreichen_ && !isEnabled()) {
+        Durchgestrichen(painter);
+    }
     painter.drawItemText(textFeld, ausrichtung, option.palette, isEnabled(), text(),
                          QPalette::WindowText);
 

@@ -104,11 +104,17 @@ class RadioTextLinks : public QRadioButton {
 public:
     using QRadioButton::QRadioButton;
 
+    // Strikes the caption through while the action is unavailable: a cue beside the colour.
+    void GesperrtDurchstreichen(bool an);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     [[nodiscard]] bool hitButton(const QPoint& pos) const override;
     // A double-click runs the action once, not twice: pupils double-click out of habit.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool durchstreichen_ = false;
 };
 
 // A group frame in the classic manner: an etched line with the title set into it near the left.

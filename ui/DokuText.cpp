@@ -48,6 +48,8 @@ So wird -3+7*5 gebaut (Punktrechnung geht vor Strichrechnung). Die Eingaben blei
 - Produkt                       -> -3, 7*5
 - Summe                         -> -3+7*5
 
+Im Spiel stehen diese Terme mit Leerzeichen, und eine negative Zahl steht in Klammern: "a + b", "( ( -3 ) + 7 ) * 5" und "( -3 ) + 7 * 5".
+
 Anders als beim Taschenrechner überschreibt eine neue Eingabe "Term" und "Speicher 1" nicht, sondern schiebt sie weiter: Jede Eingabe wird auf einen Stapel (einen Turm) gelegt, und die zweite und dritte Eingabe können vor der ersten wieder heruntergenommen werden.
 
 "Gegenzahl" wirkt immer auf den aktuellen Term. Summe, Differenz, Produkt, Quotient und Potenz werden immer aus "Term" und "Speicher 1" gebildet, und das Ergebnis steht danach in "Term".
@@ -64,10 +66,20 @@ Hinweise:
 Quirlan speichert nichts. Jedes Spiel beginnt mit 0 Punkten; je mehr Punkte, desto höher das Level und desto größer die Aufgaben. Wer Level 6 erreicht, hat das Spiel gewonnen.
 Viel Spaß beim Quirlen!
 
-Tipps: Wenn du nicht weiterweißt, drücke H oder klicke mit der rechten Maustaste auf die Terme oder die Aufgabe und wähle "Tipp". Quirlan zeigt dir den nächsten Schritt; das kostet Punkte wie "Letzte Aktion widerrufen". Nach dem Vergleich baut "Zeig's mir" (Taste M oder dasselbe Menü) die Aufgabe vor, und nach "nein!" steht unten, was an deinem Term anders ist. Mit B (oder im selben Menü: "Baum zeigen") siehst du rechts die Aufgabe und deine Terme als Bäume: was du schon richtig gebaut hast, ist grün, und nach "nein!" ist die Stelle rot umrandet, die anders ist.
+Tipps: Wenn du nicht weiterweißt, drücke H oder klicke mit der rechten Maustaste auf die Terme oder die Aufgabe und wähle "Tipp". Quirlan zeigt dir den nächsten Schritt; das kostet Punkte wie "Letzte Aktion widerrufen". Nach dem Vergleich baut "Zeig's mir" (Taste M oder dasselbe Menü) die Aufgabe vor, und nach "nein!" steht unten, was an deinem Term anders ist und ob er wenigstens denselben Wert hat wie die Aufgabe. Mit B (oder im selben Menü: "Baum zeigen") siehst du rechts die Aufgabe und deine Terme als Bäume: was du schon richtig gebaut hast, ist grün, und nach "nein!" ist die Stelle rot umrandet, die anders ist.
 
-Wenn du die Schrift schlecht lesen kannst, drücke K (oder wähle im selben Menü "Hoher Kontrast"): Dann stehen alle Texte kräftiger auf dunklem Grund, und die Terme werden größer. Mit F11 füllt das Fenster den ganzen Bildschirm, etwa für einen Beamer, und alles wird größer; F11 noch einmal holt es zurück.
+Wenn du die Schrift schlecht lesen kannst, drücke K (oder wähle im selben Menü "Hoher Kontrast"): Dann stehen alle Texte kräftiger auf dunklem Grund, die Terme werden größer, und was gerade nicht geht, ist durchgestrichen. Mit F11 füllt das Fenster den ganzen Bildschirm, etwa für einen Beamer, und alles wird größer; F11 noch einmal holt es zurück.
 
 Im selben Menü schreibt "Schulschrift: · und −" die Terme wie im Schulbuch: mit · für mal und − für minus.)doku");
+
+// Without a record the help text stays as it is; with one, its sentence about storing says what
+// is kept, where and for whom.
+const char DokuNichtsGespeichert[] = QT_TRANSLATE_NOOP("DokuText", "Quirlan speichert nichts.");
+const char DokuAufzeichnung[] = QT_TRANSLATE_NOOP(
+    "DokuText",
+    "Quirlan zeichnet in diesem Spiel deine Ergebnisse auf: für jede Aufgabe eine Zeile mit "
+    "deinem Namen, der Aufgabe, deinem Term, ob er richtig war, den Punkten, Tipps und der Zeit. "
+    "Sie steht in einer Datei im Ordner „%1“, für deine Lehrerin oder deinen Lehrer; Quirlan "
+    "schickt nichts ins Internet.");
 
 } // namespace quirlan

@@ -5,6 +5,8 @@
 #include "TastenRegel.h"
 
 #include <QEvent>
+#include <QScreen>
+#include <QWindow>
 
 namespace quirlan {
 namespace {
@@ -18,6 +20,9 @@ const QString Vollbild = QStringLiteral("vollbild");
 
 Fenstergroesse::Fenstergroesse(TQuirlanF& fenster) : QObject(&fenster), f_(fenster) {
     f_.tasten_->FunktionstasteSetzen(Qt::Key_F11, [this] { VollbildUmschalten(); });
+    frist_.setSingleShot(true);
+    frist_.setInterval(FristMillisekunden);
+    connect(&frist_, &QTimer::timeout, this, &Fenstergroesse::BildschirmFuellen);
     f_.installEventFilter(this);
     Wiederherstellen();
 }
@@ -61,9 +66,49 @@ void Fenstergroesse::Merken() const {
                                                    : QStringLiteral("normal"));
 }
 
+void Fenstergroesse::ZustandGewechselt() {
+    if (f_.windowState() & Qt::WindowFullScreen) {
+        frist_.start();
+        return;
+    }
+    frist_.stop();
+    if (vorher_) {
+        f_.setGeometry(*vorher_);
+        vorher_.reset();
+    }
+}
+
+// The window asked for the whole screen and, after the time a window manager takes, is still
+// smaller: nobody put it there, so it goes there itself. The window keeps its full-screen state.
+void Fenstergroesse::BildschirmFuellen() {
+    QWindow* fenster = f_.windowHandle();
+    if (fenster == nullptr || !f_.isVisible() || !(f_.windowState() & Qt::WindowFullScreen)) {
+        return;
+    }
+    const QRect bildschirm = fenster->screen()->geometry();
+    if (fenster->geometry() == bildschirm) {
+        return;
+    }
+    if (!vorher_) {
+        vorher_ = f_.normalGeometry();
+    }
+    fenster->setGeometry(bildschirm);
+}
+
 bool Fenstergroesse::eventFilter(QObject* ziel, QEvent* ereignis) {
-    if (ziel == &f_ && ereignis->type() == QEvent::Close) {
+    if (ziel != &f_) {
+        return false;
+    }
+    switch (ereignis->type()) {
+    case QEvent::Close:
         Merken();
+        break;
+    case QEvent::Show:
+    case QEvent::WindowStateChange:
+        ZustandGewechselt();
+        break;
+    default:
+        break;
     }
     return false;
 }

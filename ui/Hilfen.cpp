@@ -10,10 +10,12 @@
 #include "TastenRegel.h"
 #include "TippText.h"
 
+#include "baum/Baum.h"
 #include "bauplan/Tipp.h"
 #include "bauplan/Unterschied.h"
 #include "bauplan/Zitat.h"
 #include "game/Spiel.h"
+#include "wert/Vertauscht.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -119,14 +121,12 @@ QWidget* Hilfen::SteuerelementFuer(const Schritt& schritt) const {
     }
 }
 
-QString Hilfen::TippStand() const {
+QString Hilfen::TippStand(const QString& rat) const {
     const TermStapel& st = f_.Stapel;
-    QStringList teile{QString::fromStdString(f_.Spiel.Aufgabe)};
+    QStringList teile{QString::fromStdString(f_.Spiel.Aufgabe), rat};
     for (const Slot& slot : {st.Mem0, st.Mem1, st.Mem2, st.Undo[0], st.Undo[1], st.Undo[2]}) {
         teile << QString::fromStdString(slot.Text) << QString(QLatin1Char(slot.Op));
     }
-    teile << QString::number(f_.c.EingabeE->isVisible()) << f_.c.EingabeE->text()
-          << QString::number(f_.c.AktionsRB1->isEnabled());
     return teile.join(QChar(0));
 }
 
@@ -139,8 +139,10 @@ void Hilfen::Tipp() {
         teilMarkierung_->Umrahmen(nullptr);
     }
     if (f_.c.EingabeE->isVisible()) {
-        if (const QString text = TippBeiEingabe(weg); !text.isEmpty()) {
-            TippZeigen(text);
+        if (const auto uebernahme = NaechsteUebernahme(weg)) {
+            TippZeigen(TippBeiEingabe(*uebernahme), Name(*uebernahme));
+        } else {
+            markierung_->Umrahmen(nullptr);
         }
         return;
     }
@@ -148,6 +150,10 @@ void Hilfen::Tipp() {
         return;
     }
     QString text;
+    // The step advised: the same step advised again, in the open field too, is not paid twice.
+    const QString rat = weg->widerrufen     ? QStringLiteral("widerrufen")
+                        : weg->plan.empty() ? QString()
+                                            : Name(weg->plan.front());
     if (weg->widerrufen) {
         markierung_->Umrahmen(f_.c.AktionsRB11);
         text = tr("Tipp: Letzte Aktion widerrufen.");
@@ -178,13 +184,13 @@ void Hilfen::Tipp() {
         }
         teilMarkierung_->Umrahmen(felder[static_cast<std::size_t>(slot)]);
     }
-    TippZeigen(text);
+    TippZeigen(text, rat);
 }
 
-// A tip is paid when it is shown; the same tip again, with nothing changed since, is neither paid
-// nor counted twice.
-void Hilfen::TippZeigen(const QString& text) {
-    if (const QString stand = TippStand(); stand != bezahlterTipp_) {
+// A tip is paid when it is shown; the same advice again for the same slots, also in other words
+// once the input field is open, is neither paid nor counted twice.
+void Hilfen::TippZeigen(const QString& text, const QString& rat) {
+    if (const QString stand = TippStand(rat); stand != bezahlterTipp_) {
         f_.Spiel.Abzug(AbzugZurueck);
         f_.Zaehler.TippGegeben();
         f_.StandZeigen();
@@ -194,9 +200,9 @@ void Hilfen::TippZeigen(const QString& text) {
     tippZuSehen_ = true;
 }
 
-// Only a take-over closes the open field without losing the slots: the tip names the operand
-// whose take-over starts the cheapest way from here, and frames what takes it in.
-QString Hilfen::TippBeiEingabe(const std::optional<Weg>& weg) {
+// Only a take-over closes the open field without losing the slots: the operand whose take-over
+// starts the cheapest way from here.
+std::optional<Schritt> Hilfen::NaechsteUebernahme(const std::optional<Weg>& weg) const {
     std::optional<Schritt> uebernahme;
     if (weg && !weg->widerrufen && !weg->plan.empty() &&
         (weg->plan.front().art == Aktion::VariableUebernehmen ||
@@ -214,25 +220,26 @@ QString Hilfen::TippBeiEingabe(const std::optional<Weg>& weg) {
             }
         }
     }
-    if (!uebernahme) {
-        markierung_->Umrahmen(nullptr);
-        return {};
-    }
-    const bool variable = uebernahme->art == Aktion::VariableUebernehmen;
+    return uebernahme;
+}
+
+// The tip names the take-over and frames what takes it in.
+QString Hilfen::TippBeiEingabe(const Schritt& uebernahme) {
+    const bool variable = uebernahme.art == Aktion::VariableUebernehmen;
     const bool offenFuer = (variable ? f_.c.AktionsRB1 : f_.c.AktionsRB2)->isEnabled();
     if (!offenFuer) {
         // The click that switches the field to the other kind of operand; one line fits.
-        markierung_->Umrahmen(SteuerelementFuer(*uebernahme));
-        return tr("Tipp: %1.").arg(QString::fromStdString(Fensterschritte(*uebernahme).front()));
+        markierung_->Umrahmen(SteuerelementFuer(uebernahme));
+        return tr("Tipp: %1.").arg(QString::fromStdString(Fensterschritte(uebernahme).front()));
     }
-    if (f_.c.EingabeE->text() == QString::fromStdString(uebernahme->operand)) {
-        markierung_->Umrahmen(SteuerelementFuer(*uebernahme));
+    if (f_.c.EingabeE->text() == QString::fromStdString(uebernahme.operand)) {
+        markierung_->Umrahmen(SteuerelementFuer(uebernahme));
         return tr("Tipp: %1 mit Enter übernehmen.")
-            .arg(QString::fromStdString(Zitat(uebernahme->operand)));
+            .arg(QString::fromStdString(Zitat(uebernahme.operand)));
     }
     markierung_->Umrahmen(f_.c.EingabeE);
     return tr("Tipp: %1 eintippen und übernehmen.")
-        .arg(QString::fromStdString(Zitat(uebernahme->operand)));
+        .arg(QString::fromStdString(Zitat(uebernahme.operand)));
 }
 
 void Hilfen::ZeigsMir() {
@@ -323,19 +330,37 @@ void Hilfen::Gehandelt(std::optional<Handlung> handlung) {
 
 void Hilfen::NeueAufgabe() {
     Aufheben();
+    bezahlterTipp_.clear();
     f_.HinweisVerbergen();
 }
 
 void Hilfen::Verglichen() {
     Aufheben();
     hinweisGemerkt_ = false;
-    const bool richtig = f_.Stapel.Mem0.Text == f_.Spiel.Aufgabe;
-    f_.Zaehler.Vergleichen(f_.Stapel.Mem0.Text, richtig);
-    if (richtig) {
+    const std::string& term = f_.Stapel.Mem0.Text;
+    const bool richtig = f_.Spiel.Richtig(term);
+    f_.Zaehler.Vergleichen(term, richtig);
+    const bool wieAufgabe = richtig && term == f_.Spiel.Aufgabe;
+    if (wieAufgabe && AndersGebaut(f_.Spiel.Aufgabe, {term, f_.Stapel.AufbauVon(0)})) {
+        // The text counts; the tree the pupil sees is another than the task's.
+        f_.HinweisZeigen(tr("Dein Term ist anders gebaut als die Aufgabe, aber ohne Klammern "
+                            "werden beide gleich geschrieben: %1.")
+                             .arg(QString::fromStdString(Zitat(f_.Spiel.Aufgabe))));
+    } else if (wieAufgabe) {
         f_.HinweisVerbergen();
-    } else if (const auto erklaerung = Erklaeren(f_.Spiel.Aufgabe, f_.Stapel.Mem0.Text)) {
+    } else if (richtig) {
+        // Right by the list's rule: swapped parts of sums or products.
+        f_.HinweisZeigen(NurVertauscht(f_.Spiel.Aufgabe, term) == Vertauschung::Faktoren
+                             ? tr("Richtig – in der Aufgabe stehen die Faktoren andersherum")
+                             : tr("Richtig – in der Aufgabe stehen die Summanden andersherum"));
+    } else if (const auto erklaerung = Erklaeren(f_.Spiel.Aufgabe, term)) {
         // The sentence names the place; the labels and the trees show it.
-        f_.HinweisZeigen(QString::fromStdString(erklaerung->satz));
+        const QString satz = QString::fromStdString(erklaerung->satz);
+        f_.HinweisZeigen(f_.Zaehler.Stand().gleicherWert == true
+                             ? tr("Dein Term hat denselben Wert wie die Aufgabe, ist aber anders "
+                                  "gebaut: %1")
+                                   .arg(satz)
+                             : satz);
         f_.c.AufgabeL->StelleMarkieren(erklaerung->inAufgabe);
         f_.c.Mem0L->StelleMarkieren(erklaerung->imTerm);
         f_.findChild<Baumbereich*>()->UnterschiedMarkieren(*erklaerung);
@@ -347,10 +372,10 @@ void Hilfen::Aufheben() {
     // A marked place belongs to the comparison; the pupil's next act or task takes it away.
     f_.c.AufgabeL->StelleMarkieren({});
     f_.c.Mem0L->StelleMarkieren({});
+    f_.findChild<Baumbereich*>()->UnterschiedAufheben();
     if (teilMarkierung_ != nullptr) {
         teilMarkierung_->Umrahmen(nullptr);
     }
-    bezahlterTipp_.clear();
     tippZuSehen_ = false;
 }
 

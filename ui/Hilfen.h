@@ -43,11 +43,13 @@ private:
     [[nodiscard]] bool TippMoeglich() const;
     [[nodiscard]] bool ZeigenMoeglich() const;
     [[nodiscard]] QWidget* SteuerelementFuer(const Schritt& schritt) const;
-    // The tip while the input field is open: the take-over the way needs.
-    [[nodiscard]] QString TippBeiEingabe(const std::optional<Weg>& weg);
-    // What a tip depends on; H for the same again costs nothing.
-    [[nodiscard]] QString TippStand() const;
-    void TippZeigen(const QString& text);
+    // The tip while the input field is open: the take-over the way needs, and its words.
+    [[nodiscard]] std::optional<Schritt> NaechsteUebernahme(const std::optional<Weg>& weg) const;
+    [[nodiscard]] QString TippBeiEingabe(const Schritt& uebernahme);
+    // What a tip's price depends on: the task, the slots and the step advised (rat). H for the
+    // same again costs nothing.
+    [[nodiscard]] QString TippStand(const QString& rat) const;
+    void TippZeigen(const QString& text, const QString& rat);
     void Menue(QWidget* bereich, const QPoint& stelle);
 
     // An action of the pupil's; handlung: the one it counts as, if any.
@@ -62,7 +64,7 @@ private:
     TQuirlanF& f_;
     Markierung* markierung_;
     Markierung* teilMarkierung_ = nullptr; // the slot whose built part the tip's way drops
-    QString bezahlterTipp_;                // the stand the last tip was paid for
+    QString bezahlterTipp_; // the stand the last tip was paid for, until the next task
 
     bool tippZuSehen_ = false; // the note shows a tip, which goes when the pupil acts
 

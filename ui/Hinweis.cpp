@@ -9,11 +9,30 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <utility>
 
+namespace {
+
+// The widest stretch of the text that no line break divides: a quoted term, whose spaces are
+// non-breaking, is one.
+int BreitestesWort(const QFontMetrics& metrik, const QString& text) {
+    int breitestes = 0;
+    for (const QString& zeile : text.split(u'\n')) {
+        for (const QString& wort : zeile.split(u' ')) {
+            breitestes = std::max(breitestes, metrik.horizontalAdvance(wort));
+        }
+    }
+    return breitestes;
+}
+
+} // namespace
+
 // While the input field is open the note takes the strip between the field and its message, one
-// line that covers neither; otherwise the free right part of the input area. A note that does not
-// fit is written smaller, and in the strip, at the smallest size, shortened at its end.
+// line that covers neither; otherwise the whole right part of the input area. It is written at the
+// size of the input area's message, bold as that is, and where it does not fit so, at that size
+// in normal weight; only a note that does not fit even then is written smaller, and in the strip,
+// at the smallest size, shortened at its end.
 void TQuirlanF::HinweisZeigen(const QString& satz) {
     const QString text = quirlan::Satzanzeige(*this, satz);
     if (HinweisL == nullptr) {
@@ -33,17 +52,20 @@ void TQuirlanF::HinweisZeigen(const QString& satz) {
         quirlan::Platzieren(HinweisL, QRect(feld.x(), oben.bottom() + 1, feld.width(),
                                             unten.top() - oben.bottom() - 1));
     } else {
-        quirlan::Platzieren(HinweisL, QRect(240, 6, 233, 77));
+        quirlan::Platzieren(HinweisL, QRect(236, 2, 241, 85));
     }
     HinweisL->setWordWrap(!streifen);
     HinweisL->setText(text);
     using quirlan::Stil;
-    for (const auto& [pixel, stil] : {std::pair{13, Stil::Fett}, std::pair{12, Stil::Normal},
-                                      std::pair{11, Stil::Normal}, std::pair{10, Stil::Normal}}) {
+    for (const auto& [pixel, stil] :
+         {std::pair{13, Stil::Fett}, std::pair{13, Stil::Normal}, std::pair{12, Stil::Normal},
+          std::pair{11, Stil::Normal}, std::pair{10, Stil::Normal}}) {
         quirlan::SchriftSetzen(HinweisL, quirlan::Schrift(quirlan::Familie::System, pixel, stil));
-        if (streifen ? HinweisL->fontMetrics().horizontalAdvance(text) <= HinweisL->width() &&
-                           HinweisL->fontMetrics().height() <= HinweisL->height()
-                     : HinweisL->heightForWidth(HinweisL->width()) <= HinweisL->height()) {
+        const QFontMetrics metrik = HinweisL->fontMetrics();
+        if (streifen ? metrik.horizontalAdvance(text) <= HinweisL->width() &&
+                           metrik.height() <= HinweisL->height()
+                     : HinweisL->heightForWidth(HinweisL->width()) <= HinweisL->height() &&
+                           BreitestesWort(metrik, text) <= HinweisL->width()) {
             break;
         }
     }

@@ -184,9 +184,17 @@ bool Kontrastschalter::eventFilter(QObject* ziel, QEvent* ereignis) {
     return false;
 }
 
-// What is drawn without a palette: the terms' size, the marks in the labels, the trees.
+// What is drawn without a palette: the terms' size, the marks in the labels, the trees, and the
+// stroke through the captions of unavailable actions and buttons, which tells them apart by more
+// than their shade.
 void Kontrastschalter::SonderfarbenSetzen() {
     const Steuerelemente& c = f_.c;
+    for (Knopf* knopf : f_.Leinwand()->findChildren<Knopf*>()) {
+        knopf->GesperrtDurchstreichen(an_);
+    }
+    for (RadioTextLinks* aktion : f_.Leinwand()->findChildren<RadioTextLinks*>()) {
+        aktion->GesperrtDurchstreichen(an_);
+    }
     for (Beschriftung* term : {c.AufgabeL, c.Mem0L, c.Mem1L, c.Mem2L}) {
         term->GroesserZeichnen(an_);
     }

@@ -1,5 +1,7 @@
 #include "Lektion.h"
 
+#include "DokuText.h"
+#include "Fortschritt.h"
 #include "Listenbericht.h"
 #include "NamenDialog.h"
 #include "Quirlanu.h"
@@ -8,21 +10,24 @@
 
 #include "aufgabenliste/Antwort.h"
 #include "aufgabenliste/Aufgabenliste.h"
-#include "auswertung/Csv.h"
 #include "game/Startlevel.h"
+#include "protokoll/Csv.h"
 #include "protokoll/Dateiname.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QSysInfo>
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
 #include <iostream>
 
 namespace quirlan {
@@ -32,9 +37,32 @@ Uhrzeit Jetzt() {
     return std::chrono::system_clock::now();
 }
 
+// Runs once, just after the window is first shown: the lesson begins then, before the first task,
+// also where no window manager makes the window active and the game waits for the first click.
+class BeimZeigen final : public QObject {
+public:
+    BeimZeigen(QWidget& fenster, std::function<void()> tun)
+        : QObject(&fenster), tun_(std::move(tun)) {
+        fenster.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* ziel, QEvent* e) override {
+        if (ziel == parent() && e->type() == QEvent::Show) {
+            parent()->removeEventFilter(this);
+            QTimer::singleShot(0, this, tun_); // once the window is on the screen
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> tun_;
+};
+
 } // namespace
 
-Lektion::Lektion(TQuirlanF& fenster) : f_(fenster) {}
+Lektion::Lektion(TQuirlanF& fenster) : f_(fenster) {
+    new BeimZeigen(f_, [this] { Beginnen(); });
+}
 
 Lektion::~Lektion() {
     AufgabeBeenden();
@@ -52,6 +80,10 @@ void Lektion::ListeMerken(std::vector<std::size_t> zeilen, const std::string& da
 }
 
 void Lektion::Beginnen() {
+    if (begonnen_) {
+        return;
+    }
+    begonnen_ = true;
     if (ordner_.isEmpty()) {
         ordner_ = QSettings().value(QStringLiteral("Ergebnisse/Ordner")).toString();
     }
@@ -64,7 +96,7 @@ void Lektion::Beginnen() {
         return;
     }
     if (name_.isEmpty()) {
-        name_ = NamenDialog::Erfragen(&f_);
+        name_ = NamenDialog::Erfragen(&f_, ordner_);
         f_.activateWindow(); // the keys belong to the game again
         if (name_.isEmpty()) {
             hinweis_ =
@@ -77,7 +109,13 @@ void Lektion::Beginnen() {
                   static_cast<long>(QCoreApplication::applicationPid()));
     if (const std::string fehler = datei_.Anlegen(ordner, datei); !fehler.empty()) {
         OhneAufzeichnung(QString::fromStdString(fehler));
+        return;
     }
+    // The help text no longer says that nothing is stored.
+    QString hilfe = f_.c.DokuM->toPlainText();
+    hilfe.replace(QCoreApplication::translate("DokuText", DokuNichtsGespeichert),
+                  QCoreApplication::translate("DokuText", DokuAufzeichnung).arg(ordner_));
+    f_.c.DokuM->setPlainText(hilfe);
 }
 
 // Said on standard error and in a message box before the pupil plays, then in the input area.
@@ -113,12 +151,14 @@ void Lektion::AufgabeGestellt(std::optional<std::size_t> listenplatz) {
     listenaufgabe_ = listenplatz.has_value();
     if (listenplatz) {
         herkunft_.liste = listenname_;
+        herkunft_.nummer = *listenplatz + 1;
         if (*listenplatz < zeilen_.size()) {
             herkunft_.zeile = zeilen_[*listenplatz];
         }
         f_.setWindowTitle(QCoreApplication::translate("Lektion", "Quirlan – Aufgabe %1 von %2")
                               .arg(*listenplatz + 1)
                               .arg(f_.liste_.size()));
+        FortschrittZeigen(f_.Leinwand(), *listenplatz + 1, f_.liste_.size());
     }
     if (!hinweis_.isEmpty()) {
         f_.HinweisZeigen(hinweis_);
@@ -132,7 +172,9 @@ void Lektion::ListeFertig(bool gewonnen) {
         return; // the end panel says the rest
     }
     delete zusammenfassung_;
-    zusammenfassung_ = new Zusammenfassung(f_.Leinwand(), Entwurf(f_.c.DokuP), gespielt_);
+    // Over the stack and task areas, beside the cups, which the help's wider place would cut.
+    zusammenfassung_ = new Zusammenfassung(
+        f_.Leinwand(), Entwurf(f_.c.TermeP).united(Entwurf(f_.c.AufgabenP)), gespielt_);
 }
 
 void Lektion::AufgabeBeenden() {
@@ -181,7 +223,8 @@ bool Lektion::ListeOeffnen() {
     }
     delete zusammenfassung_;
     AufgabeBeenden(); // the task in play belongs to what was played before
-    f_.ListeVorgeben(std::move(liste.aufgaben), std::move(liste.zeilen), pfad);
+    f_.ListeVorgeben(std::move(liste.aufgaben), std::move(liste.zeilen), pfad,
+                     liste.vertauschtRichtig);
     f_.AufgabeBBClick();
     return true;
 }

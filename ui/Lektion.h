@@ -32,7 +32,8 @@ public:
     void ListeMerken(std::vector<std::size_t> zeilen, const std::string& datei);
     void LevelMerken(int level) { startlevel_ = level; }
 
-    // When the window first becomes active: the folder checked, the name asked for, the file made.
+    // Once, when the window is first shown or becomes active, before the first task: the folder
+    // checked, the name asked for, the file made, and the help text says what is recorded.
     void Beginnen();
     // Before a task is set: the one in play ends. Before the first, the start level.
     void VorAufgabe();
@@ -61,6 +62,7 @@ private:
     QPointer<Zusammenfassung> zusammenfassung_;
     std::optional<int> startlevel_;
     bool offen_ = false; // a task in play whose end is still to be written
+    bool begonnen_ = false;
 };
 
 } // namespace quirlan

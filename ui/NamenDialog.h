@@ -6,16 +6,16 @@ class QLineEdit;
 
 namespace quirlan {
 
-// Asks the pupil for a first name or nickname before the record starts. Enter confirms; an empty
-// name is refused.
+// Asks the pupil for a first name, nickname or code before the record starts, and says what is
+// recorded, where and for whom. Enter confirms; an empty name is refused.
 class NamenDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit NamenDialog(QWidget* parent);
+    NamenDialog(QWidget* parent, const QString& ordner);
 
     // The name given, without spaces around it; empty when the pupil closed the dialog.
-    [[nodiscard]] static QString Erfragen(QWidget* parent);
+    [[nodiscard]] static QString Erfragen(QWidget* parent, const QString& ordner);
 
 private:
     QLineEdit* feld_;

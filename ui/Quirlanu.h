@@ -5,7 +5,7 @@
 #include "game/Aufgabenzaehler.h"
 #include "game/Spiel.h"
 #include "game/Zufall.h"
-#include "term/TermStapel.h"
+#include "term/Aufbau.h"
 
 #include <QWidget>
 
@@ -55,9 +55,10 @@ public:
     // Plays these tasks in their order instead of generated ones, a teacher's list. Before the
     // window is first shown.
     void AufgabenVorgeben(std::vector<std::string> aufgaben);
-    // The same for a list read from a file, whose tasks stand on these lines (counted from 1).
+    // The same for a list read from a file, whose tasks stand on these lines (counted from 1),
+    // and whose rule may count swapped sums and products as right.
     void ListeVorgeben(std::vector<std::string> aufgaben, std::vector<std::size_t> zeilen,
-                       const std::string& datei);
+                       const std::string& datei, bool vertauschtRichtig = false);
     // Writes a row per task into a new file in this folder; an empty name is asked for before the
     // first task. An empty folder (or no call) takes the setting "Ergebnisse/Ordner"; without
     // either nothing is written. Before the window is first shown.
@@ -139,7 +140,7 @@ private:
     TastenRegel* tasten_ = nullptr;
     quirlan::Skalierung* skalierung_ = nullptr;
 
-    quirlan::TermStapel Stapel;
+    quirlan::AufbauStapel Stapel;
     quirlan::Spiel Spiel;
     std::unique_ptr<quirlan::Zufallsquelle> zufall_;
     bool gestartet_ = false;

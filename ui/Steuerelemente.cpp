@@ -124,9 +124,9 @@ struct Besonderes {
 };
 
 // Where the loop stores the new control; its type is the class that gets created.
-using Ziel = std::variant<Beschriftung * S::*, Pokalsaeule * S::*, QFrame * S::*,
-                          QPushButton * S::*, RadioTextLinks * S::*, Gruppenrahmen * S::*,
-                          QLineEdit * S::*, QPlainTextEdit * S::*>;
+using Ziel = std::variant<Beschriftung * S::*, Pokalsaeule * S::*, QFrame * S::*, Knopf * S::*,
+                          RadioTextLinks * S::*, Gruppenrahmen * S::*, QLineEdit * S::*,
+                          QPlainTextEdit * S::*>;
 
 struct Zeile {
     const char* name;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Knopf.h"
+
 #include <QColor>
 #include <QFont>
 
@@ -8,7 +10,6 @@
 class QFrame;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 class QRadioButton;
 class QWidget;
 
@@ -61,8 +62,8 @@ struct Steuerelemente {
     Beschriftung* LevelL = nullptr;
     Beschriftung* AufgabeTitelL = nullptr;
     Beschriftung* SignalL = nullptr;
-    QPushButton* AufgabeBB = nullptr;
-    QPushButton* CheckBB = nullptr;
+    Knopf* AufgabeBB = nullptr;
+    Knopf* CheckBB = nullptr;
     QFrame* cupP = nullptr;
     Pokalsaeule* cupL = nullptr;
     QFrame* TermeP = nullptr;
@@ -74,9 +75,9 @@ struct Steuerelemente {
     Beschriftung* Mem0L = nullptr;
     QFrame* EingabeP = nullptr;
     Beschriftung* EingabeMeldungL = nullptr;
-    QPushButton* ZahlB = nullptr;
+    Knopf* ZahlB = nullptr;
     QLineEdit* EingabeE = nullptr;
-    QPushButton* VarB = nullptr;
+    Knopf* VarB = nullptr;
     QFrame* AktionsP = nullptr;
     Gruppenrahmen* AktionsRG = nullptr;
     RadioTextLinks* AktionsRB1 = nullptr;
@@ -92,9 +93,9 @@ struct Steuerelemente {
     RadioTextLinks* AktionsRB11 = nullptr;
     RadioTextLinks* AktionsRB0 = nullptr;
     QFrame* ClearP = nullptr;
-    QPushButton* ClearBB = nullptr;
-    QPushButton* EndeBB = nullptr;
-    QPushButton* DokuB = nullptr;
+    Knopf* ClearBB = nullptr;
+    Knopf* EndeBB = nullptr;
+    Knopf* DokuB = nullptr;
     QFrame* DokuP = nullptr;
     QPlainTextEdit* DokuM = nullptr;
     QFrame* ExitP = nullptr;

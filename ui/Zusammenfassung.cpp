@@ -1,22 +1,28 @@
 #include "Zusammenfassung.h"
 
+#include "Druckmodul.h"
 #include "Skalierung.h"
 #include "Steuerelemente.h"
 
 #include <QEvent>
 #include <QMouseEvent>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTextBrowser>
 
 namespace quirlan {
 namespace {
 
-QString Zelle(const QString& text, bool kopf = false) {
+// The task's column takes the room left and wraps a long task at its spaces; the other columns
+// keep each entry on one line, with room between them.
+enum class Spalte { Aufgabe, Eng };
+
+QString Zelle(const QString& text, Spalte spalte, bool kopf = false) {
     const QString art = kopf ? QStringLiteral("th") : QStringLiteral("td");
-    return QLatin1Char('<') + art + QStringLiteral(" align=\"left\">") + text.toHtmlEscaped() +
-           QStringLiteral("</") + art + QLatin1Char('>');
+    const QString stil = spalte == Spalte::Eng
+                             ? QStringLiteral(" style=\"white-space: nowrap; padding-right: 12px\"")
+                             : QStringLiteral(" style=\"padding-right: 12px\"");
+    return QLatin1Char('<') + art + QStringLiteral(" align=\"left\"") + stil + QLatin1Char('>') +
+           text.toHtmlEscaped() + QStringLiteral("</") + art + QLatin1Char('>');
 }
 
 QString Urteil(const Aufgabenstand& s) {
@@ -33,30 +39,34 @@ QString MitVorzeichen(int n) {
 } // namespace
 
 QString ZusammenfassungHtml(const std::vector<Aufgabenstand>& gespielt) {
+    using enum Spalte;
     QString html =
         QStringLiteral("<h3>") + Zusammenfassung::tr("Deine Aufgaben").toHtmlEscaped() +
-        QStringLiteral("</h3><table cellspacing=\"0\" cellpadding=\"3\"><tr>") +
-        Zelle(Zusammenfassung::tr("Nr."), true) + Zelle(Zusammenfassung::tr("Aufgabe"), true) +
-        Zelle(Zusammenfassung::tr("richtig?"), true) + Zelle(Zusammenfassung::tr("Tipps"), true) +
-        Zelle(Zusammenfassung::tr("Punkte"), true) + QStringLiteral("</tr>");
+        QStringLiteral("</h3><table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\"><tr>") +
+        Zelle(Zusammenfassung::tr("Nr."), Eng, true) +
+        Zelle(Zusammenfassung::tr("Aufgabe"), Aufgabe, true) +
+        Zelle(Zusammenfassung::tr("richtig?"), Eng, true) +
+        Zelle(Zusammenfassung::tr("Tipps"), Eng, true) +
+        Zelle(Zusammenfassung::tr("Punkte"), Eng, true) + QStringLiteral("</tr>");
     int richtig = 0;
     int tipps = 0;
     for (std::size_t i = 0; i < gespielt.size(); ++i) {
         const Aufgabenstand& s = gespielt[i];
         richtig += s.richtig == true ? 1 : 0;
         tipps += s.tipps;
-        html += QStringLiteral("<tr>") + Zelle(QString::number(i + 1)) +
-                Zelle(QString::fromStdString(s.aufgabe)) + Zelle(Urteil(s)) +
-                Zelle(QString::number(s.tipps)) +
-                Zelle(MitVorzeichen(s.punkteNachher - s.punkteVorher)) + QStringLiteral("</tr>");
+        html += QStringLiteral("<tr>") + Zelle(QString::number(i + 1), Eng) +
+                Zelle(QString::fromStdString(s.aufgabe), Aufgabe) + Zelle(Urteil(s), Eng) +
+                Zelle(QString::number(s.tipps), Eng) +
+                Zelle(MitVorzeichen(s.punkteNachher - s.punkteVorher), Eng) +
+                QStringLiteral("</tr>");
     }
     const int vorher = gespielt.empty() ? 0 : gespielt.front().punkteVorher;
     const int nachher = gespielt.empty() ? 0 : gespielt.back().punkteNachher;
-    html += QStringLiteral("<tr>") + Zelle(QString(), true) +
-            Zelle(Zusammenfassung::tr("zusammen"), true) +
-            Zelle(Zusammenfassung::tr("%1 von %2").arg(richtig).arg(gespielt.size()), true) +
-            Zelle(QString::number(tipps), true) + Zelle(MitVorzeichen(nachher - vorher), true) +
-            QStringLiteral("</tr></table><p>") +
+    html += QStringLiteral("<tr>") + Zelle(QString(), Eng, true) +
+            Zelle(Zusammenfassung::tr("zusammen"), Aufgabe, true) +
+            Zelle(Zusammenfassung::tr("%1 von %2").arg(richtig).arg(gespielt.size()), Eng, true) +
+            Zelle(QString::number(tipps), Eng, true) +
+            Zelle(MitVorzeichen(nachher - vorher), Eng, true) + QStringLiteral("</tr></table><p>") +
             Zusammenfassung::tr("Punkte jetzt: %1").arg(nachher).toHtmlEscaped() +
             QStringLiteral("</p>");
     return html;
@@ -98,12 +108,7 @@ bool Zusammenfassung::eventFilter(QObject* ziel, QEvent* ereignis) {
 }
 
 void Zusammenfassung::Drucken() {
-    QPrinter drucker;
-    QPrintDialog dialog(&drucker, this);
-    dialog.setWindowTitle(tr("Zusammenfassung drucken"));
-    if (dialog.exec() == QDialog::Accepted) {
-        text_->document()->print(&drucker);
-    }
+    DokumentDrucken(*text_->document(), this, tr("Zusammenfassung drucken"));
 }
 
 } // namespace quirlan

@@ -10,9 +10,9 @@ class QTextBrowser;
 
 namespace quirlan {
 
-// A list's tasks as the pupil played them, in the help panel's place after its last task: per task
-// the verdict, tips and points, then the totals. It prints through the print dialog and closes
-// with its button or a click on its text, as the help does. `platz` is in design pixels.
+// A list's tasks as the pupil played them, shown after its last task: per task the verdict, tips
+// and points, then the totals. It prints through the print dialog and closes with its button or a
+// click on its text, as the help does. `platz` is in design pixels.
 class Zusammenfassung : public QFrame {
     Q_OBJECT
 

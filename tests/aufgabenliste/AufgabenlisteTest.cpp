@@ -39,6 +39,41 @@ std::string DateiMitBytes(std::size_t bytes) {
     return "#" + std::string(bytes - aufgabe.size() - 2, '-') + "\n" + aufgabe;
 }
 
+// A rule at the top of a list counts swapped sums and products as right; a line that starts like a
+// rule and is none, or stands after a task, is refused. Without the rule nothing changes.
+TEST(ListeLesen, ReadsTheRuleAtTheTop) {
+    const std::string regel(RegelVertauscht);
+    struct Regelfall {
+        const char* name;
+        std::string inhalt;
+        bool vertauschtRichtig;
+        std::vector<std::string> meldungen;
+    };
+    const std::vector<Regelfall> faelle = {
+        {"at the top", regel + "\na + b\n", true, {}},
+        {"after comments and blank lines", "# 7b\n\n" + regel + "\r\na + b\n", true, {}},
+        {"without its full stop", regel.substr(0, regel.size() - 1) + "\na + b\n", true, {}},
+        {"none", "# Quirlan ist ein Spiel\na + b\n", false, {}},
+        {"after a task",
+         "a + b\n" + regel + "\n",
+         false,
+         {"Zeile 2, „# Quirlan-Regel: Vertauschte Summanden u …“: eine Regel gilt nur ganz oben in "
+          "der Liste, vor der ersten Aufgabe"}},
+        {"an unknown rule",
+         "# Quirlan-Regel: Alles ist richtig.\na + b\n",
+         false,
+         {"Zeile 1, „# Quirlan-Regel: Alles ist richtig.“: unbekannte Regel; Quirlan kennt nur „" +
+          regel + "“"}},
+    };
+    for (const Regelfall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Aufgabenliste liste = ListeLesen(f.inhalt);
+        EXPECT_EQ(liste.vertauschtRichtig, f.vertauschtRichtig);
+        EXPECT_EQ(liste.meldungen, f.meldungen);
+        EXPECT_EQ(liste.aufgaben.size(), f.meldungen.empty() ? 1u : 0u);
+    }
+}
+
 // A file's bytes give its tasks as written, in order, or every reason why it cannot be played,
 // and then no tasks.
 TEST(ListeLesen, GivesTheTasksOrEveryReason) {

@@ -88,13 +88,15 @@ TEST(AuswertungAusfuehren, EndsWithTheExitCodeForEachCase) {
     EXPECT_TRUE(fs::is_directory(gut.Pfad()));
 }
 
-// Nothing from a record reaches the page as markup, and nothing steers the terminal.
+// Nothing from a record (a name, a list, a task, a kind, a term built) reaches the page as
+// markup, and nothing steers the terminal.
 TEST(AuswertungAusfuehren, EscapesWhatTheRecordsHold) {
     const Testordner ordner;
     const std::string boese = "<script>alert('x')</script>&copy\x1B[2J";
     ordner.Datei("a.csv",
                  Protokolldatei("2026-12-15 08:00:00;" + boese + ";" + boese + ";1;1;" + boese +
-                                ";nein;0;0;1;0;1;0;0;0;0;nein;\"<img src=x onerror=y>\";5\r\n"));
+                                ";nein;0;0;1;0;1;0;0;0;0;nein;\"<img src=x onerror=y>\";5;1;" +
+                                boese + ";nein\r\n"));
     const fs::path seite = ordner.Pfad() / "seite.html";
     const Lauf lauf = Ausfuehren({ordner.Pfad().string(), "--html", seite.string()});
     ASSERT_EQ(lauf.code, 0) << lauf.fehler;

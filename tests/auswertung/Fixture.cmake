@@ -46,7 +46,7 @@ set(muster
     "@media print"
     "<td>=1\\+&lt;b&gt;Cem&lt;/b&gt;</td>"
     "<td>Ben &quot;der Große&quot;; B\\.</td>"
-    "<h2>Liste „klasse7b\\.txt“</h2>.*<td class=\"term\">\\( a \\+ b \\) \\* c</td>.*0 von 2.*<td>gruppierung \\(1\\), vertauscht \\(1\\)</td>.*<td class=\"term\">a - b</td>.*1 von 2.*<td class=\"term\">a \\+ b</td>.*2 von 2"
+    "<h2>Liste „klasse7b\\.txt“</h2>.*<td class=\"term\">\\( a \\+ b \\) \\* c</td>.*0 von 2.*<td>Punkt vor Strich: anders zusammengefasst \\(1\\), Teile vertauscht \\(1\\)</td>.*<td class=\"term\">a - b</td>.*1 von 2.*<td class=\"term\">a \\+ b</td>.*2 von 2"
     "<rect width=\"60\" height=\"14\" fill=\"#4a9a3a\"/>"
     "<h2>Zufällige Aufgaben</h2>"
     "<li>„klasse/kaputt\\.csv“ ist kein Quirlan-Protokoll und wird übersprungen\\.</li>"

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 std::vector<std::string> Namen(const Ordnerinhalt& inhalt) {
     std::vector<std::string> namen;
     for (const Eintrag& e : inhalt.eintraege) {
-        namen.push_back(e.Feld(Spalte::Name));
+        namen.emplace_back(e.Feld(Spalte::Name));
     }
     return namen;
 }
@@ -97,6 +97,32 @@ TEST(OrdnerLesen, LeavesOutTheOutputs) {
         OrdnerLesen(ordner.Pfad(), {ordner.Pfad() / "." / "alle.csv", "gibtsnicht.html"});
     EXPECT_EQ(Namen(inhalt), std::vector<std::string>{"Anna"});
     EXPECT_TRUE(inhalt.hinweise.empty());
+}
+
+// Memory stays bounded whatever the folder holds: a record larger than the limit (here one long
+// line without a line end) and the records past the limit for all together are named and
+// skipped, unread; the rest counts.
+TEST(OrdnerLesen, SkipsRecordsPastTheLimits) {
+    const Testordner ordner;
+    const std::string zeile = Listenzeile("08:00:00", "Anna", "l.txt", "1", "ja");
+    ordner.Datei("a.csv", Protokolldatei(zeile));
+    ordner.Datei("b.csv", Protokolldatei(std::string(5000, 'x')));
+    ordner.Datei("c.csv", Protokolldatei(zeile));
+    ordner.Datei("d.csv", Protokolldatei(zeile));
+    Grenzen grenzen;
+    grenzen.datei = 1000;
+    grenzen.zusammen = 2 * Protokolldatei(zeile).size();
+    const Ordnerinhalt inhalt = OrdnerLesen(ordner.Pfad(), {}, grenzen);
+    EXPECT_EQ(Namen(inhalt), (std::vector<std::string>{"Anna", "Anna"}));
+    EXPECT_EQ(inhalt.protokolle, 4u);
+    const std::string ort = ordner.Pfad().string();
+    EXPECT_EQ(
+        inhalt.hinweise,
+        (std::vector<std::string>{
+            "„" + ort + "/b.csv“ ist größer als 1000 Bytes und wird übersprungen.",
+            "„" + ort + "/d.csv“ wird übersprungen: alle Protokolle zusammen wären größer als " +
+                std::to_string(grenzen.zusammen) + " Bytes.",
+        }));
 }
 
 } // namespace

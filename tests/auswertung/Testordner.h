@@ -1,6 +1,6 @@
 #pragma once
 
-#include "auswertung/Protokoll.h"
+#include "protokoll/Protokoll.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -45,14 +45,17 @@ inline std::string Protokolldatei(const std::string& zeilen) {
 }
 
 // One row of a list's task: when, who, which list and line, the verdict, the tips, the kind of
-// mistake and the seconds.
+// mistake, the seconds, the term compared, the task's number as the pupil saw it and whether the
+// term had the task's value ("ja", "nein" or empty).
 inline std::string Listenzeile(const std::string& zeit, const std::string& name,
                                const std::string& liste, const std::string& zeile,
                                const std::string& urteil, int tipps = 0,
-                               const std::string& fehlerart = "", int sekunden = 10) {
+                               const std::string& fehlerart = "", int sekunden = 10,
+                               const std::string& term = "", const std::string& nummer = "",
+                               const std::string& gleich = "") {
     return "2026-12-15 " + zeit + ";" + name + ";" + liste + ";" + zeile + ";2;Aufgabe " + zeile +
            ";" + urteil + ";8;5;6;1;5;0;" + std::to_string(tipps) + ";1;0;nein;" + fehlerart + ";" +
-           std::to_string(sekunden) + "\r\n";
+           std::to_string(sekunden) + ";" + nummer + ";" + term + ";" + gleich + "\r\n";
 }
 
 } // namespace quirlan

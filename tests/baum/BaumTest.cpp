@@ -84,7 +84,7 @@ TEST(Baum, LiestTermAlsBaum) {
 TEST(Baum, GebauteTeileSindErledigt) {
     const struct {
         const char* aufgabe;
-        std::vector<std::string_view> gebaute;
+        std::vector<GebauterTerm> gebaute;
         const char* baum;
     } faelle[] = {
         {"a + b * c",
@@ -108,6 +108,40 @@ TEST(Baum, GebauteTeileSindErledigt) {
         SCOPED_TRACE(fall.aufgabe);
         EXPECT_EQ(Form(BaumAus(fall.aufgabe, fall.gebaute)), fall.baum);
     }
+}
+
+// A slot's tree is the structure it was built with, where the text alone would read another; the
+// task's parts are done by that structure.
+TEST(Baum, GebauterTermAlsBaum) {
+    AufbauStapel rechts;
+    for (const char* o : {"n", "v", "u"}) {
+        rechts.Uebernehmen(o);
+    }
+    rechts.Verknuepfen(Rechenart::Summe);
+    rechts.Verknuepfen(Rechenart::Summe);
+    AufbauStapel links;
+    links.Uebernehmen("n");
+    links.Uebernehmen("v");
+    links.Verknuepfen(Rechenart::Summe);
+    links.Uebernehmen("u");
+    links.Verknuepfen(Rechenart::Summe);
+    const GebauterTerm n_vu{rechts.Mem0.Text, rechts.AufbauVon(0)};
+    const GebauterTerm nv_u{links.Mem0.Text, links.AufbauVon(0)};
+
+    EXPECT_EQ(Form(BaumGebaut(n_vu)),
+              "Summe 0-9 (Variable n 0-1, Summe 4-9 (Variable v 4-5, Variable u 8-9))");
+    EXPECT_EQ(Form(BaumGebaut(nv_u)),
+              "Summe 0-9 (Summe 0-5 (Variable n 0-1, Variable v 4-5), Variable u 8-9)");
+    EXPECT_EQ(Form(BaumGebaut({"n + v + u"})), Form(BaumGebaut(nv_u)));
+    EXPECT_EQ(Form(BaumAus("n + v + u", {n_vu})),
+              "Summe 0-9 (Summe 0-5 (Variable n* 0-1, Variable v* 4-5), Variable u* 8-9)");
+    EXPECT_EQ(Form(BaumAus("n + v + u", {nv_u})),
+              "Summe* 0-9 (Summe* 0-5 (Variable n* 0-1, Variable v* 4-5), Variable u* 8-9)");
+
+    EXPECT_TRUE(AndersGebaut("n + v + u", n_vu));
+    EXPECT_FALSE(AndersGebaut("n + v + u", nv_u));
+    EXPECT_FALSE(AndersGebaut("n + v + u", {"n + v + u"}));
+    EXPECT_FALSE(AndersGebaut("n + v - u", n_vu));
 }
 
 // Each node lies one row below its parent and over the middle of its children; leaves take

@@ -316,6 +316,10 @@ TEST(WegZurAufgabe, NamesBuiltPartsThatEveryCheapestWayDrops) {
          Slots("b", "a", "( -m ) * 5"),
          {}},
         {"a single operand is no built part", "a + b", Slots("a", "x", "b"), {}},
+        {"a negated operand is a built part: it took a negation",
+         "x + ( -b )",
+         Slots("z", "y", "-b"),
+         {2}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -214,6 +215,19 @@ TEST(Unterschied, NamesEverySwapWithItsEffectOnTheValue) {
         {"3 : 2", "2 : 3",
          "Im Quotienten stehen die beiden Teile vertauscht: „2 : 3“ hat einen anderen Wert als "
          "„3 : 2“."},
+        // Parts with variables whose swap keeps the value, by the value check.
+        {"( -y ) : y", "y : ( -y )",
+         "Im Quotienten stehen die beiden Teile vertauscht: „y : ( -y )“ hat zwar denselben Wert "
+         "wie „( -y ) : y“, ist aber nicht derselbe Term."},
+        {"2 * x - x * 2", "x * 2 - 2 * x",
+         "In der Differenz stehen die beiden Teile vertauscht: „x * 2 - 2 * x“ hat zwar denselben "
+         "Wert wie „2 * x - x * 2“, ist aber nicht derselbe Term."},
+        {"( a + b ) ^ ( b + a )", "( b + a ) ^ ( a + b )",
+         "In der Potenz stehen die beiden Teile vertauscht: „( b + a ) ^ ( a + b )“ hat zwar "
+         "denselben Wert wie „( a + b ) ^ ( b + a )“, ist aber nicht derselbe Term."},
+        {"x * ( a - a * 1 ) : 1", "x * ( a * 1 - a ) : 1",
+         "In der Differenz stehen die beiden Teile vertauscht: „a * 1 - a“ hat zwar denselben "
+         "Wert wie „a - a * 1“, ist aber nicht derselbe Term."},
     };
     SaetzePruefen(faelle);
 }
@@ -248,27 +262,31 @@ TEST(Erklaeren, MarksTheDifferingPartInBothTexts) {
     };
     using U = Unterschiedsart;
     const Fall faelle[] = {
-        {"a + b", "", U::Leer, "[a + b]", "[]"},
+        {"a + b", "", U::Fehlt, "[a + b]", "[]"},
         // The part the pupil's term goes into next.
-        {"5 - ( a + 3 ) * x", "a + 3", U::Teil, "5 - [( a + 3 ) * x]", "[a + 3]"},
-        {"a + b - c", "b - c", U::Teil, "[a + b - c]", "[b - c]"},
-        {"-( -a )", "-a", U::Teil, "[-( -a )]", "[-a]"},
-        {"a + b", "a + b - c", U::Mehr, "[a + b]", "[a + b] - c"},
-        {"64 - ( -23 ) * k", "y + 64 - ( -23 ) * k", U::Mehr, "[64 - ( -23 ) * k]",
+        {"5 - ( a + 3 ) * x", "a + 3", U::Fehlt, "5 - [( a + 3 ) * x]", "[a + 3]"},
+        {"a + b - c", "b - c", U::Fehlt, "[a + b - c]", "[b - c]"},
+        {"-( -a )", "-a", U::Fehlt, "[-( -a )]", "[-a]"},
+        {"a + b", "a + b - c", U::Zuviel, "[a + b]", "[a + b] - c"},
+        {"64 - ( -23 ) * k", "y + 64 - ( -23 ) * k", U::Zuviel, "[64 - ( -23 ) * k]",
          "y + [64 - ( -23 ) * k]"},
-        {"a + b", "( a + b ) * c", U::Mehr, "[a + b]", "( [a + b] ) * c"},
+        {"a + b", "( a + b ) * c", U::Zuviel, "[a + b]", "( [a + b] ) * c"},
         {"a + 5", "a + 3", U::Operand, "a + [5]", "a + [3]"},
         {"( a + b ) * ( c - d )", "( a + b ) * ( c + d )", U::Rechenart, "( a + b ) * ( [c - d] )",
          "( a + b ) * ( [c + d] )"},
         {"( -b ) - 29", "29 - ( -b )", U::Vertauscht, "[( -b ) - 29]", "[29 - ( -b )]"},
         {"x * ( a - b )", "x * ( b - a )", U::Vertauscht, "x * ( [a - b] )", "x * ( [b - a] )"},
         {"a + b * c", "( a + b ) * c", U::Gruppierung, "a + [b * c]", "( [a + b] ) * c"},
-        {"y + 71", "y + ( -( -71 ) )", U::Gegenzahl, "y + [71]", "y + ( [-( -71 )] )"},
-        {"( -a ) * b", "a * b", U::Gegenzahl, "( [-a] ) * b", "[a] * b"},
-        {"-( a + b )", "( -a ) + b", U::Gegenzahl, "[-( a + b )]", "( [-a] ) + b"},
-        {"a * b", "-( a * b )", U::Gegenzahl, "[a * b]", "[-( a * b )]"},
-        {"a + b * c", "a * b + c", U::Anders, "[a] + b * c", "[a * b] + c"},
-        {"a + b", "a+b", U::Anders, "[a + b]", "[a+b]"},
+        {"y + 71", "y + ( -( -71 ) )", U::Vorzeichen, "y + [71]", "y + ( [-( -71 )] )"},
+        {"( -a ) * b", "a * b", U::Vorzeichen, "( [-a] ) * b", "[a] * b"},
+        {"-( a + b )", "( -a ) + b", U::Vorzeichen, "[-( a + b )]", "( [-a] ) + b"},
+        {"a * b", "-( a * b )", U::Vorzeichen, "[a * b]", "[-( a * b )]"},
+        {"( a + b ) ^ 2", "a ^ 2 + b ^ 2", U::Verteilt, "[( a + b ) ^ 2]", "[a ^ 2 + b ^ 2]"},
+        {"x + ( a * b ) ^ 3", "x + a ^ 3 * b ^ 3", U::Verteilt, "x + [( a * b ) ^ 3]",
+         "x + [a ^ 3 * b ^ 3]"},
+        {"( a + b ) ^ 2", "a ^ 2 + b ^ 3", U::Rechenart, "[( a + b ) ^ 2]", "[a ^ 2 + b ^ 3]"},
+        {"a + b * c", "a * b + c", U::Sonstiges, "[a] + b * c", "[a * b] + c"},
+        {"a + b", "a+b", U::Sonstiges, "[a + b]", "[a+b]"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.aufgabe) + " / " + f.term);
@@ -280,6 +298,50 @@ TEST(Erklaeren, MarksTheDifferingPartInBothTexts) {
         EXPECT_EQ(e->satz, Unterschied(f.aufgabe, f.term));
     }
     EXPECT_FALSE(Erklaeren("a + b", "a + b").has_value());
+}
+
+// A power spread over the parts of a sum is named as such, with the whole it belongs to.
+TEST(Unterschied, NamesAPowerSpreadOverItsParts) {
+    const Satzfall faelle[] = {
+        {"( a + b ) ^ 2", "a ^ 2 + b ^ 2",
+         "Die Potenz gehört zu „a + b“ als Ganzem; in deinem Term ist sie auf die Teile verteilt: "
+         "„a ^ 2 + b ^ 2“."},
+        {"( x - 3 ) ^ 2 * y", "( x ^ 2 - 3 ^ 2 ) * y",
+         "Die Potenz gehört zu „x - 3“ als Ganzem; in deinem Term ist sie auf die Teile verteilt: "
+         "„x ^ 2 - 3 ^ 2“."},
+    };
+    SaetzePruefen(faelle);
+}
+
+// Each kind has its record word, read back as the kind; older records' words read as the kind
+// they meant, and every kind has a teacher's description of its own.
+TEST(Unterschiedsart, WordsOfRecordsAndTeachers) {
+    using U = Unterschiedsart;
+    const U arten[] = {U::Vertauscht, U::Rechenart, U::Operand, U::Vorzeichen, U::Gruppierung,
+                       U::Verteilt,   U::Fehlt,     U::Zuviel,  U::Sonstiges};
+    std::set<std::string> beschreibungen;
+    for (const U art : arten) {
+        SCOPED_TRACE(std::string(ArtName(art)));
+        EXPECT_EQ(ArtAusName(ArtName(art)), art);
+        EXPECT_TRUE(beschreibungen.insert(ArtBeschreibung(art)).second);
+    }
+    const std::pair<const char*, U> alt[] = {
+        {"leer", U::Fehlt},
+        {"teil", U::Fehlt},
+        {"mehr", U::Zuviel},
+        {"operand", U::Operand},
+        {"rechenart", U::Rechenart},
+        {"vertauscht", U::Vertauscht},
+        {"gruppierung", U::Gruppierung},
+        {"gegenzahl", U::Vorzeichen},
+        {"anders", U::Sonstiges},
+    };
+    for (const auto& [wort, art] : alt) {
+        EXPECT_EQ(ArtAusName(wort), art) << wort;
+    }
+    EXPECT_EQ(ArtAusName(""), std::nullopt);
+    EXPECT_EQ(ArtAusName("Vertauscht"), std::nullopt);
+    EXPECT_EQ(ArtBeschreibung(U::Verteilt), "Potenz auf die Teile verteilt");
 }
 
 } // namespace

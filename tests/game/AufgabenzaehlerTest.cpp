@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -40,6 +41,7 @@ TEST(Aufgabenzaehler, ZaehltBisZumVergleich) {
         .vorgefuehrt = true,
         .richtig = false,
         .term = "b + a",
+        .gleicherWert = true,
         .beginn = Start,
         .ende = Start + 42s,
     };
@@ -65,6 +67,31 @@ TEST(Aufgabenzaehler, NeueAufgabeBeginntBeiNull) {
         .ende = Start + 5s,
     };
     EXPECT_EQ(z.Stand(), erwartet);
+}
+
+TEST(Aufgabenzaehler, MerktDenGleichenWertBeimVergleich) {
+    // The comparison says once whether the term has the task's value; before it, nothing.
+    struct Fall {
+        const char* aufgabe;
+        const char* term;
+        bool richtig;
+        bool gleicherWert;
+    };
+    const Fall faelle[] = {
+        {"a + b", "a + b", true, true},
+        {"( p + h ) * 58", "58 * ( p + h )", false, true},
+        {"( -3 ) * x - ( -4 )", "( -3 ) * x + 4", false, true},
+        {"( a + b ) ^ 2", "a ^ 2 + b ^ 2", false, false},
+        {"a + b", "", false, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.aufgabe) + " / " + f.term);
+        Aufgabenzaehler z;
+        z.Beginnen(f.aufgabe, 1, 0, Start);
+        EXPECT_EQ(z.Stand().gleicherWert, std::nullopt);
+        z.Vergleichen(f.term, f.richtig);
+        EXPECT_EQ(z.Stand().gleicherWert, f.gleicherWert);
+    }
 }
 
 } // namespace

@@ -54,6 +54,34 @@ TEST(Spiel, ScoresComparisons) {
     }
 }
 
+// A list that counts swapped sums and products as right gives them the points of the task;
+// without it, and for any other difference, they are wrong as always.
+TEST(Spiel, ScoresSwapsWhereTheListAllowsThem) {
+    struct Fall {
+        const char* aufgabe;
+        const char* term;
+        bool vertauschtRichtig;
+        bool richtig;
+        int danach;
+    };
+    const Fall faelle[] = {
+        {"( p + h ) * 58", "58 * ( p + h )", true, true, 31},
+        {"( p + h ) * 58", "58 * ( h + p )", true, true, 31},
+        {"( p + h ) * 58", "58 * ( p + h )", false, false, 8},
+        {"a - b", "b - a", true, false, 8},
+        {"( -3 ) * x - ( -4 )", "( -3 ) * x + 4", true, false, 8},
+        {"a + b * c", "c * b + a", true, true, 24},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.aufgabe) + " vs " + f.term);
+        Spiel spiel{10, 1, f.aufgabe};
+        spiel.VertauschtRichtig = f.vertauschtRichtig;
+        EXPECT_EQ(spiel.Richtig(f.term), f.richtig);
+        EXPECT_EQ(spiel.Bewerten(f.term), f.richtig);
+        EXPECT_EQ(spiel.Punkte, f.danach);
+    }
+}
+
 // Deductions round exactly; positive points never fall back to zero.
 TEST(Spiel, Deductions) {
     struct Fall {

@@ -4,6 +4,7 @@ set(QUIRLAN_DATEIEN
     bin/quirlan
     bin/quirlan-blatt
     bin/quirlan-auswertung
+    lib/quirlan/module/quirlan_druck.so
     share/applications/org.quirlan.Quirlan.desktop
     share/metainfo/org.quirlan.Quirlan.metainfo.xml
     share/icons/hicolor/scalable/apps/org.quirlan.Quirlan.svg

@@ -1,7 +1,7 @@
 #include "protokoll/Protokolldatei.h"
 
-#include "auswertung/Csv.h"
-#include "auswertung/Protokoll.h"
+#include "protokoll/Csv.h"
+#include "protokoll/Protokoll.h"
 #include "protokoll/Zeile.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +58,7 @@ TEST_F(Datei, DieUebersichtLiestZurueck) {
     stand.richtig = true;
     stand.term = stand.aufgabe;
     const std::vector<std::vector<std::string>> zeilen{
-        quirlan::Spalten(stand, "=Max; \"der Große\"", {"woche3.txt", 4}),
+        quirlan::Spalten(stand, "=Max; \"der Große\"", {"woche3.txt", 4, 3}),
         quirlan::Spalten({}, "Lena", {}),
     };
     quirlan::Protokolldatei p;
@@ -72,8 +72,7 @@ TEST_F(Datei, DieUebersichtLiestZurueck) {
     EXPECT_TRUE(gelesen.hinweise.empty());
     ASSERT_EQ(gelesen.eintraege.size(), zeilen.size());
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
-        const auto& felder = gelesen.eintraege[i].felder;
-        EXPECT_EQ(std::vector<std::string>(felder.begin(), felder.end()), zeilen[i]);
+        EXPECT_EQ(gelesen.eintraege[i].Felder(), zeilen[i]);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "protokoll/Dateiname.h"
 #include "protokoll/Zeile.h"
 
-#include "auswertung/Csv.h"
+#include "protokoll/Csv.h"
 
 #include <gtest/gtest.h>
 
@@ -39,13 +39,16 @@ Aufgabenstand Gespielt(std::string aufgabe, std::optional<bool> richtig, std::st
 }
 
 TEST_F(Protokoll, SpaltenEinerGespieltenAufgabe) {
-    // Each column of a row comes from the played task: its origin, its counts, the cheapest
-    // build, the verdict with the kind of mistake after "nein", and whole seconds.
+    // Each column of a row comes from the played task: its origin (the list, the line and the
+    // number the pupil saw), its counts, the cheapest build, the verdict with the kind of mistake
+    // after "nein", whole seconds, the term compared (none when the task stayed open), and whether
+    // it had the task's value.
     struct Fall {
         const char* name;
         Aufgabenstand stand;
         Herkunft herkunft;
         std::vector<std::string> spalten;
+        const char* gleicherWert = ""; // the last column
     };
     Aufgabenstand richtig = Gespielt("a + b", true, "a + b");
     richtig.level = 2;
@@ -54,32 +57,123 @@ TEST_F(Protokoll, SpaltenEinerGespieltenAufgabe) {
     richtig.aktionen = 5;
     richtig.tausche = 1;
     richtig.widerrufe = 1;
+    richtig.gleicherWert = true;
     Aufgabenstand falsch = Gespielt("( x - 3 ) * y", false, "( x - 4 ) * y");
     falsch.punkteVorher = 4;
     falsch.tipps = 2;
     falsch.loeschen = 1;
     falsch.vorgefuehrt = true;
+    falsch.gleicherWert = false;
     const Aufgabenstand offen = Gespielt("a * b ^ c", std::nullopt, "");
+    // A list that counts swapped parts as right: "ja", with what was swapped and the same value.
+    Aufgabenstand vertauscht = Gespielt("( p + h ) * 58", true, "58 * ( p + h )");
+    vertauscht.gleicherWert = true;
     const Fall faelle[] = {
         {"Lena",
          richtig,
          {},
-         {"2026-12-15 13:05:12", "Lena", "zufällig", "", "2", "a + b", "ja", "21", "24", "5", "1",
-          "3", "0", "0", "1", "0", "nein", "", "12"}},
+         {"2026-12-15 13:05:12",
+          "Lena",
+          "zufällig",
+          "",
+          "2",
+          "a + b",
+          "ja",
+          "21",
+          "24",
+          "5",
+          "1",
+          "3",
+          "0",
+          "0",
+          "1",
+          "0",
+          "nein",
+          "",
+          "12",
+          "",
+          "a + b"},
+         "ja"},
         {"Ömer",
          falsch,
-         {"woche3.txt", 7},
-         {"2026-12-15 13:05:12", "Ömer", "woche3.txt", "7", "1", "( x - 3 ) * y", "nein", "4", "0",
-          "0", "0", "5", "0", "2", "0", "1", "ja", "operand", "12"}},
+         {"woche3.txt", 7, 2},
+         {"2026-12-15 13:05:12",
+          "Ömer",
+          "woche3.txt",
+          "7",
+          "1",
+          "( x - 3 ) * y",
+          "nein",
+          "4",
+          "0",
+          "0",
+          "0",
+          "5",
+          "0",
+          "2",
+          "0",
+          "1",
+          "ja",
+          "operand",
+          "12",
+          "2",
+          "( x - 4 ) * y"},
+         "nein"},
         {"=Max",
          offen,
-         {"l.txt", 12},
-         {"2026-12-15 13:05:12", "=Max", "l.txt", "12", "1", "a * b ^ c", "offen", "0", "0", "0",
-          "0", "5", "0", "0", "0", "0", "nein", "", "12"}},
+         {"l.txt", 12, 10},
+         {"2026-12-15 13:05:12",
+          "=Max",
+          "l.txt",
+          "12",
+          "1",
+          "a * b ^ c",
+          "offen",
+          "0",
+          "0",
+          "0",
+          "0",
+          "5",
+          "0",
+          "0",
+          "0",
+          "0",
+          "nein",
+          "",
+          "12",
+          "10",
+          ""}},
+        {"Lena",
+         vertauscht,
+         {"woche3.txt", 8, 3},
+         {"2026-12-15 13:05:12",
+          "Lena",
+          "woche3.txt",
+          "8",
+          "1",
+          "( p + h ) * 58",
+          "ja",
+          "0",
+          "0",
+          "0",
+          "0",
+          "5",
+          "0",
+          "0",
+          "0",
+          "0",
+          "nein",
+          "vertauscht",
+          "12",
+          "3",
+          "58 * ( p + h )"},
+         "ja"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.stand.aufgabe);
-        EXPECT_EQ(quirlan::Spalten(f.stand, f.name, f.herkunft), f.spalten);
+        std::vector<std::string> spalten = f.spalten;
+        spalten.emplace_back(f.gleicherWert);
+        EXPECT_EQ(quirlan::Spalten(f.stand, f.name, f.herkunft), spalten);
     }
 }
 
@@ -104,6 +198,8 @@ TEST_F(Protokoll, CsvFelder) {
         {"=\"x\";", "\"'=\"\"x\"\";\""},
         {"a - b", "a - b"},
         {"'x", "'x"},
+        {"'=x", "''=x"},
+        {"''-1", "'''-1"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.feld);

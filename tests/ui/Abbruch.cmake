@@ -20,7 +20,7 @@ string(REGEX MATCHALL "0a" lf "${bytes}")
 list(LENGTH crlf zeilen)
 list(LENGTH lf enden)
 if(NOT zeilen EQUAL 3 OR NOT enden EQUAL 3 OR NOT bytes MATCHES "^efbbbf.*0d0a$"
-   OR NOT inhalt MATCHES "^...Zeit;Name;Liste;[^\n]*;Sekunden\n"
+   OR NOT inhalt MATCHES "^...Zeit;Name;Liste;[^\n]*;Sekunden;Nummer;Term;gleicher Wert\n"
    OR NOT inhalt MATCHES "\n[^\n]*;Kim;liste\\.txt;1;1;a \\+ b;ja;[^\n]*\n"
    OR NOT inhalt MATCHES "\n[^\n]*;Kim;liste\\.txt;2;1;x \\* y;nein;[^\n]*\n$")
     message(FATAL_ERROR "the record lacks a row or has a cut one:\n${inhalt}")

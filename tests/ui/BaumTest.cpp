@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -50,6 +51,22 @@ QStringList Baeume(const Spielfenster& s) {
     return baeume;
 }
 
+// Exactly the nodes of the places the explanation names are marked, in the task's and the
+// working term's tree.
+void UnterschiedMarkiert(const Spielfenster& s, const char* aufgabe, const char* term) {
+    const auto erklaerung = quirlan::Erklaeren(aufgabe, term);
+    QVERIFY(erklaerung.has_value());
+    const Baumansicht* ansicht = Ansicht(s);
+    for (const auto& [feld, stelle] : {std::pair{Baumansicht::Aufgabe, erklaerung->inAufgabe},
+                                       std::pair{Baumansicht::Term, erklaerung->imTerm}}) {
+        const quirlan::Baum& baum = ansicht->BaumIn(feld);
+        QVERIFY(quirlan::KnotenAn(baum, stelle) >= 0);
+        for (std::size_t i = 0; i < baum.knoten.size(); ++i) {
+            QCOMPARE(ansicht->Markiert(feld, static_cast<int>(i)), baum.knoten[i].stelle == stelle);
+        }
+    }
+}
+
 int Pixel(const QImage& bild, const QRect& feld, QRgb farbe) {
     int n = 0;
     for (int y = feld.top(); y <= feld.bottom(); ++y) {
@@ -70,7 +87,9 @@ private slots:
     void anUndAus();
     void folgtDenAktionen();
     void markeNachNein();
+    void markeImSpaeterGeoeffnetenBaum();
     void folgtDerVorfuehrung();
+    void zeigtWasGebautWurde();
     void bild();
     void wahlBleibt();
 };
@@ -161,6 +180,37 @@ void BaumTest::folgtDerVorfuehrung() {
                                            "(Arbeitsfeld)], Variable b [Term (Arbeitsfeld)])"});
 }
 
+void BaumTest::zeigtWasGebautWurde() {
+    // The working term's tree is the structure the pupil built, through undo and exchange; where
+    // the text equals the task's but the tree is another, the note after "ja!" says why it counts.
+    Spielfenster s({}, 1, [](TQuirlanF& f) { f.AufgabenVorgeben({"n + v + u"}); });
+    s.HilfeSchliessen();
+    s.Taste(Qt::Key_B);
+    s.Variable("n");
+    s.Variable("v");
+    s.Variable("u");
+    s.Taste(Qt::Key_S);
+    const QString vu = "Summe [Term (Arbeitsfeld)] (Variable v [Term (Arbeitsfeld)], Variable u "
+                       "[Term (Arbeitsfeld)])";
+    QCOMPARE(Baeume(s).mid(1), (QStringList{vu, "Variable n [Speicher 1]"}));
+    s.Klick(s.c.AktionsRB8);
+    QCOMPARE(Baeume(s).mid(1),
+             (QStringList{"Variable n [Term (Arbeitsfeld)]",
+                          QString(vu).replace("Term (Arbeitsfeld)", "Speicher 1")}));
+    s.Klick(s.c.AktionsRB11);
+    s.Taste(Qt::Key_S);
+    QCOMPARE(s.c.Mem0L->text(), QStringLiteral("n + v + u"));
+    QCOMPARE(
+        Baeume(s).mid(1),
+        QStringList{"Summe [Term (Arbeitsfeld)] (Variable n [Term (Arbeitsfeld)], " + vu + ")"});
+    QVERIFY(!Baeume(s).front().startsWith(QStringLiteral("Summe [Aufgabe, erledigt]")));
+    s.Taste(Qt::Key_Return);
+    QCOMPARE(s.c.SignalL->text(), QStringLiteral("ja!"));
+    const auto* hinweis = s.fenster.findChild<QLabel*>(QStringLiteral("HinweisL"));
+    QVERIFY(hinweis != nullptr && hinweis->isVisible());
+    QVERIFY(hinweis->text().contains(QStringLiteral("ohne Klammern werden beide gleich")));
+}
+
 void BaumTest::markeNachNein() {
     // After "nein!" the nodes of the explanation's places are marked in both trees; the marks go
     // when the pupil acts.
@@ -172,16 +222,28 @@ void BaumTest::markeNachNein() {
     s.Taste(Qt::Key_D);
     s.Taste(Qt::Key_T);
     QCOMPARE(s.c.SignalL->text(), QStringLiteral("nein!"));
-    const auto erklaerung = quirlan::Erklaeren("a - b", "b - a");
-    QVERIFY(erklaerung.has_value());
-    const Baumansicht* ansicht = Ansicht(s);
-    for (const auto& [feld, stelle] : {std::pair{Baumansicht::Aufgabe, erklaerung->inAufgabe},
-                                       std::pair{Baumansicht::Term, erklaerung->imTerm}}) {
-        const quirlan::Baum& baum = ansicht->BaumIn(feld);
-        for (std::size_t i = 0; i < baum.knoten.size(); ++i) {
-            QCOMPARE(ansicht->Markiert(feld, static_cast<int>(i)), baum.knoten[i].stelle == stelle);
-        }
-    }
+    UnterschiedMarkiert(s, "a - b", "b - a");
+    s.Taste(Qt::Key_Return);
+    QVERIFY(!Baeume(s).join(' ').contains(QStringLiteral("Unterschied")));
+}
+
+void BaumTest::markeImSpaeterGeoeffnetenBaum() {
+    // Trees opened after "nein!" show the place as trees open before do, until the pupil acts.
+    Spielfenster s({}, 1, [](TQuirlanF& f) { f.AufgabenVorgeben({"( -m ) : f"}); });
+    s.HilfeSchliessen();
+    s.Variable("f");
+    s.Variable("m");
+    s.Taste(Qt::Key_G);
+    s.Taste(Qt::Key_Q);
+    s.Taste(Qt::Key_T);
+    QCOMPARE(s.c.SignalL->text(), QStringLiteral("nein!"));
+    s.Taste(Qt::Key_B);
+    QVERIFY(Gezeigt(s));
+    UnterschiedMarkiert(s, "( -m ) : f", "f : ( -m )");
+    QVERIFY(Baeume(s).join(' ').contains(QStringLiteral("hier ist der Unterschied")));
+    s.Taste(Qt::Key_B);
+    s.Taste(Qt::Key_B);
+    QVERIFY(Baeume(s).join(' ').contains(QStringLiteral("hier ist der Unterschied")));
     s.Taste(Qt::Key_Return);
     QVERIFY(!Baeume(s).join(' ').contains(QStringLiteral("Unterschied")));
 }

@@ -1,7 +1,7 @@
 // A lesson in the real window: the pupil's record, a list's progress and summary, a start level.
 #include "Spielfenster.h"
 
-#include "auswertung/Protokoll.h"
+#include "protokoll/Protokoll.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -81,9 +82,9 @@ QString Hinweis(const Spielfenster& s) {
     return l != nullptr && l->isVisible() ? l->text() : QString();
 }
 
-// The columns that follow from the play itself, without the time.
+// The columns that follow from the play itself, from the name to "Zeig's mir".
 QStringList Gespielt(const QStringList& zeile) {
-    return zeile.mid(1, zeile.size() - 3);
+    return zeile.mid(1, 16);
 }
 
 } // namespace
@@ -97,6 +98,7 @@ private slots:
     void ordnerNichtBeschreibbar();
     void plattenPlatzAus();
     void ordnerAusEinstellungUndName();
+    void namenDialogBeimStart();
     void startLevel();
     void listeOeffnen_data();
     void listeOeffnen();
@@ -162,17 +164,21 @@ void ErgebnisseTest::listeMitAufzeichnung() {
         {"Lena", "woche3.txt", "9", "1", "k + 5", "ja", p2, p3, "3", "0", "3", "0", "0", "0", "0",
          "nein"},
     };
+    const QStringList terme{"a + b", "", "k + 5"}; // the second compared an empty slot
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
-        QCOMPARE(zeilen[i].size(), 19);
+        QCOMPARE(zeilen[i].size(), 22);
         QCOMPARE(Gespielt(zeilen[i]), erwartet[i]);
+        QCOMPARE(zeilen[i][19], QString::number(i + 1)); // "Aufgabe 2 von 3", at line 5
+        QCOMPARE(zeilen[i][20], terme[static_cast<qsizetype>(i)]);
         QCOMPARE(zeilen[i][17].isEmpty(), i != 1); // the kind of mistake, after "nein!" only
         QVERIFY(zeilen[i][18].toInt() < 60);
+        QCOMPARE(zeilen[i][21], i == 1 ? QStringLiteral("nein") : QStringLiteral("ja"));
         QCOMPARE(zeilen[i][0].size(), 19); // "2026-12-15 13:05:12"
     }
 
     auto* zusammenfassung = s.fenster.findChild<QWidget*>(QStringLiteral("ZusammenfassungP"));
     QVERIFY(zusammenfassung != nullptr && zusammenfassung->isVisible());
-    QCOMPARE(zusammenfassung->geometry(), s.c.DokuP->geometry());
+    QCOMPARE(zusammenfassung->geometry(), s.c.TermeP->geometry().united(s.c.AufgabenP->geometry()));
     const QString text =
         zusammenfassung->findChild<QTextBrowser*>(QStringLiteral("ZusammenfassungM"))
             ->toPlainText();
@@ -265,6 +271,57 @@ void ErgebnisseTest::ordnerAusEinstellungUndName() {
     QCOMPARE(zeilen.size(), 1u);
     QCOMPARE(Gespielt(zeilen[0]), (QStringList{"Mia", "zufällig", "", "1", "a + b", "offen", "0",
                                                "0", "1", "0", "3", "0", "0", "0", "0", "nein"}));
+}
+
+// Keeps the window from ever becoming active, as on a desktop without a window manager.
+class OhneFensterverwaltung : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override {
+        return e->type() == QEvent::WindowActivate || e->type() == QEvent::FocusIn;
+    }
+};
+
+void ErgebnisseTest::namenDialogBeimStart() {
+    // The name is asked for as soon as the window is shown, before the first task, even where the
+    // window never becomes active and the game waits for the first click; the dialog says what
+    // is recorded, where and for whom, and then the help text says it instead of "nothing is
+    // stored".
+    QTemporaryDir ordner;
+    QSettings().setValue(QStringLiteral("Ergebnisse/Ordner"), ordner.path());
+    TQuirlanF fenster(std::make_unique<FesteZiehungen>(1));
+    OhneFensterverwaltung sperre;
+    fenster.installEventFilter(&sperre);
+    const auto& c = fenster.Elemente();
+    QVERIFY(c.DokuM->toPlainText().contains(QStringLiteral("Quirlan speichert nichts.")));
+    QString text;
+    QString aufgabe = QStringLiteral("nicht gefragt");
+    QTimer warten;
+    ImDialog(warten, [&](QWidget* dialog) {
+        const auto* aufzeichnung = dialog->findChild<QLabel*>(QStringLiteral("AufzeichnungL"));
+        QVERIFY(aufzeichnung != nullptr);
+        text = aufzeichnung->text();
+        aufgabe = c.AufgabeL->text();
+        QTest::keyClicks(dialog->focusWidget(), QStringLiteral("7b-12"));
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+    });
+    fenster.show();
+    QTRY_VERIFY(!warten.isActive());
+    QSettings().remove(QStringLiteral("Ergebnisse"));
+    QVERIFY2(text.startsWith(QStringLiteral("Quirlan zeichnet deine Ergebnisse auf")) &&
+                 text.contains(QStringLiteral("„") + ordner.path() + QStringLiteral("“")) &&
+                 text.contains(QStringLiteral("Lehrerin")),
+             qPrintable(text));
+    QCOMPARE(aufgabe, QString()); // no task yet
+    const QString hilfe = c.DokuM->toPlainText();
+    QVERIFY(!hilfe.contains(QStringLiteral("speichert nichts")));
+    QVERIFY2(hilfe.contains(QStringLiteral("Hinweise:\nQuirlan zeichnet in diesem Spiel deine "
+                                           "Ergebnisse auf")) &&
+                 hilfe.contains(ordner.path()),
+             qPrintable(hilfe));
+    const QStringList dateien = QDir(ordner.path()).entryList(QDir::Files);
+    QCOMPARE(dateien.size(), 1);
+    QVERIFY(dateien.front().startsWith(QStringLiteral("7b-12_")));
+    fenster.removeEventFilter(&sperre);
 }
 
 void ErgebnisseTest::startLevel() {

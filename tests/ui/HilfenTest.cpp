@@ -201,6 +201,7 @@ void HilfenTest::erklaerungNachNein() {
     QCOMPARE(s.c.SignalL->text(), QStringLiteral("nein!"));
     QCOMPARE(Hinweis(s),
              QString::fromStdString(
+                 "Dein Term hat denselben Wert wie die Aufgabe, ist aber anders gebaut: "
                  "In der Summe stehen die beiden Teile vertauscht: „b\u00A0+\u00A0a“ hat "
                  "zwar denselben Wert wie „a\u00A0+\u00A0b“, ist aber nicht derselbe "
                  "Term."));

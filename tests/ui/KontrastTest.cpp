@@ -106,6 +106,31 @@ std::map<QString, Palettenstand> Paletten(const TQuirlanF& f) {
     return paletten;
 }
 
+// The longest horizontal stroke of the caption's colour across the middle of the control, in
+// device-independent pixels: a pixel counts when it is nearer the text colour than the background.
+int Strich(QWidget* w, QPalette::ColorRole grundrolle, QPalette::ColorRole schriftrolle) {
+    const QImage bild = w->grab().toImage();
+    const QPalette::ColorGroup gruppe = w->isEnabled() ? QPalette::Active : QPalette::Disabled;
+    const QColor grund = w->palette().color(gruppe, grundrolle);
+    const QColor schrift = w->palette().color(gruppe, schriftrolle);
+    const auto abstand = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+               std::abs(a.blue() - b.blue());
+    };
+    // Inside the frame, left of a radio button's mark.
+    const int rand = 3 * bild.devicePixelRatio();
+    int laengster = 0;
+    for (int y = bild.height() / 4; y < bild.height() * 3 / 4; ++y) {
+        int lauf = 0;
+        for (int x = rand; x < bild.width() * 4 / 5; ++x) {
+            const QColor c = bild.pixelColor(x, y);
+            lauf = abstand(c, schrift) < abstand(c, grund) ? lauf + 1 : 0;
+            laengster = std::max(laengster, lauf);
+        }
+    }
+    return qRound(laengster / bild.devicePixelRatio());
+}
+
 // A sum of fifteen variables, 57 characters: three won make the game won.
 QString LangeSumme(QChar erste) {
     QStringList teile;
@@ -126,6 +151,8 @@ private slots:
     void allesLesbar();
     void zurueckWieVorher();
     void groessereTerme();
+    void gesperrtDurchgestrichen();
+    void meldungenLesbar();
     void wahlBleibt();
 };
 
@@ -297,6 +324,88 @@ void KontrastTest::groessereTerme() {
     const auto gross = Tintenzeilen(s.c.AufgabeL);
     s.Taste(Qt::Key_K);
     QCOMPARE(Tintenzeilen(s.c.AufgabeL), gross);
+}
+
+void KontrastTest::gesperrtDurchgestrichen() {
+    // In high contrast an unavailable action or button is told apart by more than its shade: its
+    // caption is struck through. Available ones are not, and the usual look has no stroke at all.
+    Spielfenster s(Einfach(Var('a'), Summe, Var('b')));
+    s.HilfeSchliessen();
+    s.Variable(QStringLiteral("a"));
+    QVERIFY(!s.c.AufgabeBB->isEnabled() && !s.c.AktionsRB3->isEnabled());
+    QVERIFY(s.c.CheckBB->isEnabled() && s.c.AktionsRB0->isEnabled());
+    const auto knopf = [](QWidget* w) {
+        return Strich(w, QPalette::Button, QPalette::ButtonText);
+    };
+    const auto aktion = [](QWidget* w) {
+        return Strich(w, QPalette::Window, QPalette::WindowText);
+    };
+    // A letter's own strokes are shorter than this; a stroke through a caption is longer.
+    constexpr int Buchstabe = 14;
+    QVERIFY(knopf(s.c.AufgabeBB) < Buchstabe);
+    QVERIFY(aktion(s.c.AktionsRB3) < Buchstabe);
+
+    s.Taste(Qt::Key_K);
+    QVERIFY(An(s));
+    QVERIFY2(knopf(s.c.AufgabeBB) >= 2 * Buchstabe, "neue Aufgabe");
+    QVERIFY2(aktion(s.c.AktionsRB3) >= 2 * Buchstabe, "Summe");
+    QVERIFY(knopf(s.c.CheckBB) < Buchstabe);
+    QVERIFY(aktion(s.c.AktionsRB0) < Buchstabe);
+
+    // Available again, the stroke goes: after the comparison "neue Aufgabe" is.
+    s.Klick(s.c.CheckBB);
+    QVERIFY(s.c.AufgabeBB->isEnabled());
+    QVERIFY(knopf(s.c.AufgabeBB) < Buchstabe);
+    QVERIFY2(knopf(s.c.CheckBB) >= 2 * Buchstabe, "Terme vergleichen");
+}
+
+void KontrastTest::meldungenLesbar() {
+    // In the usual look the notes in the input area are written at the size of its message, 13
+    // pixels, where they fit there, and stand at 7:1 or more to it; the prompt and the error
+    // keep their red on maroon (2.74:1), in high contrast light red on dark red.
+    Spielfenster s(Einfach(Var('a'), Summe, Var('b')));
+    s.HilfeSchliessen();
+    const auto meldung = [&s](const QString& wo) {
+        for (const quirlan::Textpaar& p : quirlan::Textpaare(s.fenster.Leinwand())) {
+            if (p.wo == wo && p.gezeigt) {
+                return p;
+            }
+        }
+        qFatal("%s shows nothing", qPrintable(wo));
+    };
+    s.Taste(Qt::Key_V, Qt::AltModifier);
+    s.Tippen(QStringLiteral("b"));
+    const quirlan::Textpaar bitte = meldung(QStringLiteral("EingabeMeldungL"));
+    QCOMPARE(s.c.EingabeMeldungL->text(), QStringLiteral("Bitte eintippen!"));
+    QCOMPARE(bitte.schrift & 0xFFFFFFU, quirlan::clRed);
+    QCOMPARE(bitte.grund & 0xFFFFFFU, quirlan::clMaroon);
+    QCOMPARE(s.c.EingabeMeldungL->font().pixelSize(), 13);
+
+    // A tip beside the open input, in the strip between field and message.
+    s.Taste(Qt::Key_H, Qt::AltModifier);
+    auto* hinweis = s.fenster.findChild<QLabel*>(QStringLiteral("HinweisL"));
+    QVERIFY(hinweis != nullptr && hinweis->isVisible());
+    QVERIFY2(hinweis->font().pixelSize() >= 13 ||
+                 QFontMetrics(quirlan::Schrift(quirlan::Familie::System, 13, quirlan::Stil::Normal))
+                         .horizontalAdvance(hinweis->text()) > hinweis->width(),
+             qPrintable(hinweis->text()));
+    QVERIFY(Kontrastverhaeltnis(meldung(QStringLiteral("HinweisL")).schrift,
+                                meldung(QStringLiteral("HinweisL")).grund) >= MindestKontrast);
+
+    // The explanation after "nein!", a sentence of two lines and more.
+    s.Taste(Qt::Key_Return);
+    s.Variable(QStringLiteral("a"));
+    s.Taste(Qt::Key_S);
+    QCOMPARE(s.Stapel().front(), QStringLiteral("b + a"));
+    s.Klick(s.c.CheckBB);
+    QCOMPARE(s.c.SignalL->text(), QStringLiteral("nein!"));
+    QVERIFY(hinweis->isVisible() && hinweis->text().size() > 60);
+    QVERIFY2(hinweis->font().pixelSize() == 13 && hinweis->font().bold(),
+             qPrintable(hinweis->text()));
+    const quirlan::Textpaar erklaerung = meldung(QStringLiteral("HinweisL"));
+    QVERIFY(Kontrastverhaeltnis(erklaerung.schrift, erklaerung.grund) >= MindestKontrast);
+    // Written whole: its lines fit the note's place.
+    QVERIFY(hinweis->heightForWidth(hinweis->width()) <= hinweis->height());
 }
 
 void KontrastTest::wahlBleibt() {

@@ -3,7 +3,13 @@
 
 #include "game/Spiel.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QDialog>
 #include <QLabel>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextLayout>
+#include <QTextTable>
 
 #include <string>
 #include <utility>
@@ -54,6 +60,8 @@ class ListeTest : public QObject {
 private slots:
     void bisZumEnde_data();
     void bisZumEnde();
+    void fortschrittImFenster();
+    void zusammenfassungLangeAufgabe();
 };
 
 void ListeTest::bisZumEnde_data() {
@@ -124,6 +132,94 @@ void ListeTest::bisZumEnde() {
     QTest::keyClick(s.fenster.windowHandle(), Qt::Key_Return);
     QCOMPARE(s.c.AufgabeL->text().toStdString(), aufgaben.back());
     QVERIFY(!s.c.CheckBB->isEnabled());
+}
+
+void ListeTest::fortschrittImFenster() {
+    // The list's progress shows in the window as in its title, which full screen hides: on the
+    // navy beside the layout's controls, none of which it covers, and larger with the layout.
+    Listenspiel s({"x * y", "a + b"});
+    const auto* fortschritt = s.fenster.findChild<QLabel*>(QStringLiteral("FortschrittL"));
+    QVERIFY(fortschritt != nullptr && fortschritt->isVisible());
+    QCOMPARE(fortschritt->text(), QStringLiteral("Aufgabe 1 von 2"));
+    QVERIFY(s.fenster.windowTitle().endsWith(fortschritt->text()));
+    for (const QWidget* w :
+         s.fenster.Leinwand()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        QVERIFY2(w == fortschritt || !w->geometry().intersects(fortschritt->geometry()),
+                 qPrintable(w->objectName()));
+    }
+    const QFontMetrics metrik(fortschritt->font());
+    QVERIFY(metrik.horizontalAdvance(fortschritt->text()) <= fortschritt->width());
+    QVERIFY(metrik.height() <= fortschritt->height());
+
+    QTest::mouseClick(s.c.DokuM->viewport(), Qt::LeftButton); // closes the help
+    s.Bauen(*quirlan::BauplanFinden("x * y"));
+    Spielfenster::Klick(s.c.CheckBB);
+    Spielfenster::Klick(s.c.AufgabeBB);
+    QCOMPARE(fortschritt->text(), QStringLiteral("Aufgabe 2 von 2"));
+
+    const int hoehe = fortschritt->height();
+    QTest::keyClick(s.fenster.windowHandle(), Qt::Key_F11);
+    QTRY_VERIFY(s.fenster.windowState() & Qt::WindowFullScreen);
+    QTRY_VERIFY(fortschritt->height() > hoehe);
+    QVERIFY(fortschritt->isVisible());
+}
+
+void ListeTest::zusammenfassungLangeAufgabe() {
+    // The summary of a list with a long task keeps its narrow columns on one line each with room
+    // between them, the long task wrapping in its own column; it stands over the stack and task
+    // areas, beside the cups, none of which it hides.
+    Listenspiel s({"x * y", LangeSumme(24)});
+    QTest::mouseClick(s.c.DokuM->viewport(), Qt::LeftButton); // closes the help
+    s.Bauen(*quirlan::BauplanFinden("x * y"));
+    Spielfenster::Klick(s.c.CheckBB);
+    Spielfenster::Klick(s.c.AufgabeBB);
+    Spielfenster::Klick(s.c.CheckBB); // the long task compared unbuilt
+    auto* zusammenfassung = s.fenster.findChild<QWidget*>(QStringLiteral("ZusammenfassungP"));
+    QVERIFY(zusammenfassung != nullptr && zusammenfassung->isVisible());
+    // At most the column's last pixel, which the stack area covers as well; the cups stand in the
+    // column's middle.
+    QVERIFY(zusammenfassung->geometry().intersected(s.c.cupP->geometry()).width() <= 1);
+    QCOMPARE(zusammenfassung->geometry(), s.c.TermeP->geometry().united(s.c.AufgabenP->geometry()));
+
+    const QTextDocument* dokument =
+        zusammenfassung->findChild<QTextBrowser*>(QStringLiteral("ZusammenfassungM"))->document();
+    QTextTable* tabelle = nullptr;
+    for (QTextFrame* rahmen : dokument->rootFrame()->childFrames()) {
+        tabelle = tabelle != nullptr ? tabelle : qobject_cast<QTextTable*>(rahmen);
+    }
+    QVERIFY(tabelle != nullptr && tabelle->columns() == 5);
+    // The long task wraps, into lines that take a good part of the table.
+    const QTextBlock lang = tabelle->cellAt(2, 1).firstCursorPosition().block();
+    QVERIFY(lang.layout()->lineCount() > 1);
+    QVERIFY(lang.layout()->lineAt(0).naturalTextWidth() > dokument->textWidth() / 3);
+    for (int zeile = 0; zeile < tabelle->rows(); ++zeile) {
+        for (int spalte = 0; spalte + 1 < tabelle->columns(); ++spalte) {
+            const QTextBlock block = tabelle->cellAt(zeile, spalte).firstCursorPosition().block();
+            const QTextBlock rechts =
+                tabelle->cellAt(zeile, spalte + 1).firstCursorPosition().block();
+            const QString wo =
+                QStringLiteral("row %1, column %2: %3").arg(zeile).arg(spalte).arg(block.text());
+            QVERIFY2(spalte == 1 || block.layout()->lineCount() == 1, qPrintable(wo));
+            // The end of the text, and where the next column's begins.
+            const qreal ende = dokument->documentLayout()->blockBoundingRect(block).left() +
+                               block.layout()->lineAt(0).naturalTextWidth();
+            const qreal naechste = dokument->documentLayout()->blockBoundingRect(rechts).left();
+            QVERIFY2(naechste - ende >= 12, qPrintable(wo));
+        }
+    }
+
+    // "Drucken …" opens the print dialog, whose module is loaded only now.
+    QString titel;
+    QTimer warten;
+    QObject::connect(&warten, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            titel = dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    warten.start(50);
+    Spielfenster::Klick(zusammenfassung->findChild<QWidget*>(QStringLiteral("DruckenB")));
+    QCOMPARE(titel, QStringLiteral("Zusammenfassung drucken"));
 }
 
 QTEST_MAIN(ListeTest)

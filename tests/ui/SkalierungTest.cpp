@@ -59,9 +59,11 @@ private slots:
     void eingabeUndTippVergroessert();
     void baumVergroessert();
     void glyphenVergroessert();
+    void radiomarkenVergroessert();
     void rundreiseGleichesBild();
     void f11_data();
     void f11();
+    void vollbildOhneFensterverwaltung();
     void groesseBleibt();
 };
 
@@ -228,6 +230,45 @@ void SkalierungTest::glyphenVergroessert() {
         qPrintable(QStringLiteral("%1 red pixels, %2 at the design size").arg(gross).arg(klein)));
 }
 
+void SkalierungTest::radiomarkenVergroessert() {
+    // The actions' round marks grow with the layout as their captions do.
+    Spielfenster s(Einfach(Var('a'), Summe, Var('b')));
+    s.HilfeSchliessen();
+    s.Variable(QStringLiteral("a"));
+    // The mark's width: the run of columns at the right end that hold anything but the panel's
+    // purple.
+    const auto markenbreite = [](QRadioButton* aktion) {
+        const QImage bild = aktion->grab().toImage();
+        const QRgb grund = aktion->palette().color(QPalette::Window).rgb();
+        const auto leer = [&](int x) {
+            for (int y = 0; y < bild.height(); ++y) {
+                if (bild.pixel(x, y) != grund) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        int rechts = bild.width() - 1;
+        while (rechts > 0 && leer(rechts)) {
+            --rechts;
+        }
+        int links = rechts;
+        while (links > 0 && !leer(links - 1)) {
+            --links;
+        }
+        return (rechts - links + 1) / bild.devicePixelRatio();
+    };
+    const qreal klein = markenbreite(s.c.AktionsRB0);
+    QVERIFY(klein >= 8);
+    Groesse(s, Doppelt);
+    QVERIFY2(markenbreite(s.c.AktionsRB0) >= 2 * klein - 2,
+             qPrintable(QStringLiteral("%1 wide, %2 at the design size")
+                            .arg(markenbreite(s.c.AktionsRB0))
+                            .arg(klein)));
+    Groesse(s, Entwurf);
+    QCOMPARE(markenbreite(s.c.AktionsRB0), klein);
+}
+
 void SkalierungTest::rundreiseGleichesBild() {
     // A window scaled up and back to the design size looks exactly as before, pixel for pixel.
     Spielfenster s(Einfach(Var('a'), Summe, Var('b')));
@@ -288,6 +329,25 @@ void SkalierungTest::f11() {
     QCOMPARE(s.c.EingabeE->text(), feld);
     QCOMPARE(s.c.DokuM->toPlainText(), doku);
     QCOMPARE(s.Stapel(), stapel);
+}
+
+void SkalierungTest::vollbildOhneFensterverwaltung() {
+    // Started on the whole screen, as --vollbild starts it, the window fills its screen, also
+    // where no window manager puts it there (run on Xvfb, whose desktop has none), and the layout
+    // scales to it; F11 gives it back its size. The window need not become active for that.
+    TQuirlanF fenster;
+    fenster.setWindowState(fenster.windowState() | Qt::WindowFullScreen);
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    const QRect bildschirm = fenster.screen()->geometry();
+    QTRY_COMPARE(fenster.geometry(), bildschirm);
+    const qreal faktor =
+        std::max(1.0, std::min(bildschirm.width() / 725.0, bildschirm.height() / 491.0));
+    QTRY_COMPARE(fenster.Elemente().TitelL->width(), qRound(481 * faktor) - qRound(272 * faktor));
+
+    QTest::keyClick(fenster.windowHandle(), Qt::Key_F11);
+    QTRY_VERIFY(!(fenster.windowState() & Qt::WindowFullScreen));
+    QTRY_COMPARE(fenster.size(), Entwurf);
 }
 
 void SkalierungTest::groesseBleibt() {

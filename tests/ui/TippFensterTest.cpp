@@ -58,6 +58,7 @@ private slots:
     void widerrufenMitGrund();
     void verdraengterTeil();
     void nochmalOhneAbzug();
+    void gleicherRatImOffenenFeld();
 };
 
 void TippFensterTest::imOffenenFeld_data() {
@@ -189,6 +190,27 @@ void TippFensterTest::nochmalOhneAbzug() {
     QCOMPARE(s.Punkte(), punkte - 1);
     QCOMPARE(s.Hinweis()->text(), tipp);
     s.Variable("a");
+    s.Taste(Qt::Key_H);
+    QCOMPARE(s.Punkte(), punkte - 2);
+}
+
+void TippFensterTest::gleicherRatImOffenenFeld() {
+    // The same step advised again, in the words of the open input field, costs nothing more; the
+    // next step's tip costs again.
+    Tippspiel s("37 - a");
+    const int punkte = s.Punkte();
+    s.Taste(Qt::Key_H);
+    QVERIFY(s.Hinweis()->text().contains("positive Zahl eintippen: 37, dann Zahl übernehmen"));
+    QCOMPARE(s.Punkte(), punkte - 1);
+    s.Taste(Qt::Key_Z, Qt::AltModifier);
+    s.Taste(Qt::Key_H, Qt::AltModifier);
+    QCOMPARE(s.Hinweis()->text(), "Tipp: " + Z("37") + " eintippen und übernehmen.");
+    QCOMPARE(s.Punkte(), punkte - 1);
+    s.Tippen(QStringLiteral("37"));
+    s.Taste(Qt::Key_H, Qt::AltModifier);
+    QCOMPARE(s.Hinweis()->text(), "Tipp: " + Z("37") + " mit Enter übernehmen.");
+    QCOMPARE(s.Punkte(), punkte - 1);
+    s.Taste(Qt::Key_Return);
     s.Taste(Qt::Key_H);
     QCOMPARE(s.Punkte(), punkte - 2);
 }

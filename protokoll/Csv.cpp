@@ -8,6 +8,14 @@ bool StartetFormel(char c) {
     return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t';
 }
 
+// Whether the text, after any apostrophes, starts like a formula: such a field gets one more
+// apostrophe in front, and a reader takes one away, so that a field that itself begins with
+// "'=" comes back as it was.
+bool Geschuetzt(std::string_view text) {
+    const std::size_t erstes = text.find_first_not_of('\'');
+    return erstes != std::string_view::npos && StartetFormel(text[erstes]);
+}
+
 } // namespace
 
 CsvZeilenende CsvZeileLesen(std::string_view& rest, std::vector<std::string>& felder) {
@@ -39,7 +47,7 @@ CsvZeilenende CsvZeileLesen(std::string_view& rest, std::vector<std::string>& fe
             schluss.remove_suffix(1);
         }
         feld.append(schluss);
-        if (feld.size() > 1 && feld.front() == '\'' && StartetFormel(feld[1])) {
+        if (feld.starts_with('\'') && Geschuetzt(feld)) {
             feld.erase(0, 1);
         }
         felder.push_back(std::move(feld));
@@ -62,7 +70,7 @@ std::string CsvZeile(std::span<const std::string> felder) {
             zeile += ';';
         }
         std::string feld = felder[i];
-        if (!feld.empty() && StartetFormel(feld.front())) {
+        if (Geschuetzt(feld)) {
             feld.insert(0, 1, '\'');
         }
         if (feld.find_first_of(";\"\r\n") == std::string::npos) {

@@ -1,6 +1,5 @@
-#include "auswertung/Csv.h"
-#include "auswertung/Protokoll.h"
-#include "auswertung/Text.h"
+#include "protokoll/Csv.h"
+#include "protokoll/Protokoll.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +18,13 @@ const std::string Kopf = std::string(ByteOrderMark) + std::string(Kopfzeile) + "
 std::string Zeile(const std::string& name, const std::string& urteil, const std::string& tipps,
                   const std::string& sekunden, const std::string& ende = "\r\n") {
     return "2026-12-15 13:05:12;" + name + ";klasse7b.txt;4;2;( a + b ) * c;" + urteil +
-           ";8;5;6;1;5;0;" + tipps + ";1;0;nein;gruppierung;" + sekunden + ende;
+           ";8;5;6;1;5;0;" + tipps + ";1;0;nein;gruppierung;" + sekunden + ";3;a + b * c;ja" + ende;
+}
+
+// The same row as records wrote it before the task's number and the compared term were kept.
+std::string AlteZeile(const std::string& name) {
+    return "2026-12-15 13:05:12;" + name +
+           ";klasse7b.txt;4;2;( a + b ) * c;nein;8;5;6;1;5;0;0;1;0;nein;gruppierung;9\r\n";
 }
 
 // A line's fields come back as written: quotes undone, the formula apostrophe removed, either
@@ -44,7 +49,7 @@ TEST(CsvZeileLesen, GivesTheFieldsAsWritten) {
         {"line ends inside quotes", "\"a\r\nb\";c\r\nx", {"a\r\nb", "c"}, CsvZeilenende::Ganz, "x"},
         {"apostrophe before a formula's first character",
          "'=1+2;'+a;'-3;'@x;'\tt;'b;''=c\r\n",
-         {"=1+2", "+a", "-3", "@x", "\tt", "'b", "''=c"},
+         {"=1+2", "+a", "-3", "@x", "\tt", "'b", "'=c"},
          CsvZeilenende::Ganz,
          ""},
         {"apostrophe inside quotes", "\"'=a;b\"\r\n", {"=a;b"}, CsvZeilenende::Ganz, ""},
@@ -68,8 +73,8 @@ TEST(CsvZeileLesen, GivesTheFieldsAsWritten) {
 // A written line reads back to the same fields, whatever they hold.
 TEST(CsvZeile, ReadsBackToTheSameFields) {
     const std::vector<std::string> felder = {
-        "Anna", "",   "a;b", "Ben \"B\"", "zwei\r\nZeilen", "=SUMME(A1)", "+1",
-        "-",    "@a", "\tx", "'b",        "( a + b ) * c",  "zufällig"};
+        "Anna", "",    "a;b", "Ben \"B\"",     "zwei\r\nZeilen", "=SUMME(A1)", "+1",   "-",
+        "@a",   "\tx", "'b",  "( a + b ) * c", "zufällig",       "'=x",        "''@y", "'"};
     const std::string zeile = CsvZeile(felder);
     EXPECT_TRUE(zeile.ends_with("\r\n"));
     EXPECT_EQ(zeile.find("=SUMME"), zeile.find("'=SUMME") + 1) << zeile;
@@ -91,6 +96,58 @@ TEST(IstProtokoll, OnlyWithTheHeader) {
     EXPECT_FALSE(IstProtokoll(""));
     EXPECT_FALSE(IstProtokoll("\xEF\xBB\xBF"));
     EXPECT_FALSE(IstProtokoll(" " + kopf));
+    EXPECT_TRUE(IstProtokoll(std::string(AlteKopfzeile) + "\r\n"));
+    EXPECT_FALSE(IstProtokoll(std::string(AlteKopfzeile) + ";Nummer\r\n"));
+}
+
+// A record of the older header reads with its own columns, the task's number and the compared
+// term empty; written again it has today's header, and its rows read back the same.
+TEST(ProtokollLesen, ReadsOlderRecords) {
+    const std::string alt = std::string(ByteOrderMark) + std::string(AlteKopfzeile) + "\r\n";
+    const Protokoll p = ProtokollLesen(alt + AlteZeile("Anna") + Zeile("Ben", "ja", "0", "1"));
+    ASSERT_EQ(p.eintraege.size(), 1u);
+    ASSERT_EQ(p.hinweise.size(), 1u);
+    EXPECT_EQ(p.hinweise[0], "Zeile 3 hat 22 statt 19 Feldern und zählt nicht.");
+    const Eintrag& e = p.eintraege[0];
+    EXPECT_EQ(e.Feld(Spalte::Name), "Anna");
+    EXPECT_EQ(e.Feld(Spalte::Sekunden), "9");
+    EXPECT_EQ(e.Feld(Spalte::Nummer), "");
+    EXPECT_EQ(e.Feld(Spalte::Term), "");
+    EXPECT_EQ(e.nummer, std::nullopt);
+    EXPECT_EQ(e.zeile, 4);
+    std::ostringstream neu;
+    ProtokollSchreiben(p.eintraege, neu);
+    EXPECT_EQ(neu.str(), Kopf + AlteZeile("Anna").insert(AlteZeile("Anna").size() - 2, ";;;"));
+    const Protokoll wieder = ProtokollLesen(neu.str());
+    ASSERT_EQ(wieder.eintraege.size(), 1u);
+    EXPECT_TRUE(wieder.eintraege[0].GleicheFelder(e));
+}
+
+// Bytes that are not UTF-8 become "�" as the record is read, so that neither the page nor the
+// merged rows, which both say UTF-8, hold them.
+TEST(ProtokollLesen, MakesEveryFieldUtf8) {
+    const Protokoll p = ProtokollLesen(Kopf + Zeile("J\xF6rg", "ja", "0", "1") +
+                                       Zeile("Zo\xC3\xAB", "ja", "0", "1"));
+    ASSERT_EQ(p.eintraege.size(), 2u);
+    EXPECT_EQ(p.eintraege[0].Feld(Spalte::Name), "J\xEF\xBF\xBDrg");
+    EXPECT_EQ(p.eintraege[1].Feld(Spalte::Name), "Zoë");
+    std::ostringstream aus;
+    ProtokollSchreiben(p.eintraege, aus);
+    EXPECT_EQ(aus.str().find("\xF6r"), std::string::npos);
+}
+
+// A line longer than the limit is named and skipped; the lines around it count.
+TEST(ProtokollLesen, SkipsALineTooLong) {
+    Grenzen grenzen;
+    grenzen.zeile = 200;
+    const Protokoll p = ProtokollLesen(Kopf + Zeile("Anna", "ja", "0", "1") +
+                                           Zeile(std::string(300, 'x'), "ja", "0", "1") +
+                                           Zeile("Ben", "ja", "0", "1"),
+                                       grenzen);
+    ASSERT_EQ(p.eintraege.size(), 2u);
+    EXPECT_EQ(p.eintraege[1].Feld(Spalte::Name), "Ben");
+    EXPECT_EQ(p.hinweise,
+              std::vector<std::string>{"Zeile 3 ist länger als 200 Bytes und zählt nicht."});
 }
 
 // Every row counts except a cut last line and rows that cannot be read, each skipped with a note
@@ -125,7 +182,7 @@ TEST(ProtokollLesen, KeepsEveryWholeRow) {
              Zeile("Cem", "ja", "-1", "1") + Zeile("Dora", "ja", "0", "9999999999999") +
              Zeile("Emil", "ja", "1", "2"),
          {"Emil"},
-         {"Zeile 2 hat 3 statt 19 Feldern und zählt nicht.",
+         {"Zeile 2 hat 3 statt 22 Feldern und zählt nicht.",
           "Zeile 3 hat kein Urteil ja, nein oder offen und zählt nicht.",
           "Zeile 4 hat keine Zahl bei Tipps und zählt nicht.",
           "Zeile 5 hat keine Zahl bei Sekunden und zählt nicht."}},
@@ -140,7 +197,7 @@ TEST(ProtokollLesen, KeepsEveryWholeRow) {
         EXPECT_TRUE(p.istProtokoll);
         std::vector<std::string> namen;
         for (const Eintrag& e : p.eintraege) {
-            namen.push_back(e.Feld(Spalte::Name));
+            namen.emplace_back(e.Feld(Spalte::Name));
         }
         EXPECT_EQ(namen, f.namen);
         ASSERT_EQ(p.hinweise.size(), f.hinweise.size());
@@ -154,7 +211,7 @@ TEST(ProtokollLesen, KeepsEveryWholeRow) {
 TEST(ProtokollLesen, ReadsTheCountedColumns) {
     const Protokoll p = ProtokollLesen(
         Kopf + Zeile("Anna", "nein", "3", "75") +
-        "2026-12-15 13:06:00;Anna;zufällig;;1;x * 3;offen;0;0;1;0;3;0;0;0;0;nein;;5\r\n");
+        "2026-12-15 13:06:00;Anna;zufällig;;1;x * 3;offen;0;0;1;0;3;0;0;0;0;nein;;5;;;\r\n");
     ASSERT_EQ(p.eintraege.size(), 2u);
     const Eintrag& liste = p.eintraege[0];
     EXPECT_EQ(liste.urteil, Urteil::Nein);
@@ -168,6 +225,28 @@ TEST(ProtokollLesen, ReadsTheCountedColumns) {
     EXPECT_EQ(zufaellig.Feld(Spalte::Liste), Zufaellig);
 }
 
+// A record written before the column "gleicher Wert" reads with it empty, and the merged rows
+// have it.
+TEST(ProtokollLesen, ReadsRecordsWithoutTheValueColumn) {
+    const std::string alt = std::string(ByteOrderMark) + std::string(AlteKopfzeile) + "\r\n" +
+                            "2026-12-15 13:06:00;Anna;zufällig;;1;x * 3;nein;0;0;1;0;3;0;0;0;0;"
+                            "nein;anders;5\r\n";
+    EXPECT_TRUE(IstProtokoll(alt.substr(0, ByteOrderMark.size() + Kopfzeile.size() + 1)));
+    const Protokoll p = ProtokollLesen(alt);
+    ASSERT_EQ(p.eintraege.size(), 1u);
+    EXPECT_TRUE(p.hinweise.empty());
+    EXPECT_EQ(p.eintraege[0].Feld(Spalte::Fehlerart), "anders");
+    EXPECT_EQ(p.eintraege[0].Feld(Spalte::GleicherWert), "");
+    std::ostringstream aus;
+    ProtokollSchreiben(p.eintraege, aus);
+    EXPECT_EQ(aus.str(), Kopf + "2026-12-15 13:06:00;Anna;zufällig;;1;x * 3;nein;0;0;1;0;3;0;0;0;"
+                                "0;nein;anders;5;;;\r\n");
+    EXPECT_EQ(ProtokollLesen(Kopf + Zeile("Anna", "nein", "0", "1"))
+                  .eintraege[0]
+                  .Feld(Spalte::GleicherWert),
+              "ja");
+}
+
 // A file without the header is no record and gives no rows, whatever follows.
 TEST(ProtokollLesen, AForeignFileGivesNothing) {
     for (const std::string& inhalt : {""s, "Zeit;Name\r\n" + Zeile("Anna", "ja", "0", "1"),
@@ -179,23 +258,18 @@ TEST(ProtokollLesen, AForeignFileGivesNothing) {
     }
 }
 
-// The merged rows are a record again: the reader gives back the same rows.
+// The merged rows are a record again: the reader gives back the same rows, a name that begins
+// with an apostrophe and "=" included.
 TEST(ProtokollSchreiben, IsARecordOfTheSameRows) {
-    const Protokoll p = ProtokollLesen(Kopf + Zeile("\"Ben \"\"B\"\"; C\"", "ja", "0", "1") +
-                                       Zeile("'=1+2", "nein", "2", "3"));
+    const std::string zeilen = Zeile("\"Ben \"\"B\"\"; C\"", "ja", "0", "1") +
+                               Zeile("'=1+2", "nein", "2", "3") + Zeile("''=x", "ja", "0", "1");
+    const Protokoll p = ProtokollLesen(Kopf + zeilen);
+    ASSERT_EQ(p.eintraege.size(), 3u);
+    EXPECT_EQ(p.eintraege[2].Feld(Spalte::Name), "'=x");
     std::ostringstream aus;
     ProtokollSchreiben(p.eintraege, aus);
-    EXPECT_EQ(aus.str(), Kopf + Zeile("\"Ben \"\"B\"\"; C\"", "ja", "0", "1") +
-                             Zeile("'=1+2", "nein", "2", "3"));
+    EXPECT_EQ(aus.str(), Kopf + zeilen);
 }
 
 } // namespace
 } // namespace quirlan
-
-TEST(Anzeigbar, NeitherBrokenBytesNorControlCharactersReachTheTerminal) {
-    // A name from a record is shown readably: bytes that are not UTF-8 and control characters are
-    // replaced, letters beyond ASCII kept.
-    EXPECT_EQ(quirlan::Anzeigbar("J\xF6rg"), "J\xEF\xBF\xBDrg");
-    EXPECT_EQ(quirlan::Anzeigbar("Anna\x1B[2J"), "Anna?[2J");
-    EXPECT_EQ(quirlan::Anzeigbar("Jörg"), "Jörg");
-}

@@ -1,6 +1,7 @@
 #include "Protokoll.h"
 
 #include "Csv.h"
+#include "aufgabenliste/Utf8.h"
 #include "texte/Texte.h"
 
 #include <algorithm>
@@ -9,6 +10,10 @@
 
 namespace quirlan {
 namespace {
+
+// The headers a reader takes: today's, and those of older records, whose columns are the first
+// of today's.
+constexpr std::array<std::string_view, 2> Kopfzeilen = {Kopfzeile, AlteKopfzeile};
 
 std::string_view OhneByteOrderMark(std::string_view text) {
     if (text.starts_with(ByteOrderMark)) {
@@ -43,21 +48,40 @@ std::optional<Urteil> UrteilLesen(std::string_view text) {
     return std::nullopt;
 }
 
+// The header at the start of a file, followed by its line end or by nothing more.
+std::optional<std::string_view> KopfAm(std::string_view anfang) {
+    anfang = OhneByteOrderMark(anfang);
+    for (const std::string_view kopf : Kopfzeilen) {
+        if (anfang.starts_with(kopf)) {
+            const std::string_view danach = anfang.substr(kopf.size());
+            if (danach.empty() || danach.starts_with("\n") || danach.starts_with("\r")) {
+                return kopf;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 // The row's entry, or in hinweis why the line with that number does not count.
-std::optional<Eintrag> EintragLesen(std::vector<std::string>& felder, const std::string& nummer,
-                                    std::string& hinweis) {
-    if (felder.size() != Spaltenzahl) {
+std::optional<Eintrag> EintragLesen(std::vector<std::string>& felder, std::size_t spalten,
+                                    const std::string& nummer, std::string& hinweis) {
+    if (felder.size() != spalten) {
         hinweis = Einsetzen(Uebersetzt("Protokoll", "Zeile %1 hat %2 statt %3 Feldern und zählt "
                                                     "nicht."),
-                            {nummer, std::to_string(felder.size()), std::to_string(Spaltenzahl)});
+                            {nummer, std::to_string(felder.size()), std::to_string(spalten)});
         return std::nullopt;
     }
-    Eintrag e;
-    std::move(felder.begin(), felder.end(), e.felder.begin());
+    for (std::string& feld : felder) {
+        if (!IstUtf8(feld)) {
+            feld = Lesbar(feld);
+        }
+    }
+    Eintrag e(felder);
     const auto urteil = UrteilLesen(e.Feld(Spalte::Urteil));
     const auto tipps = ZahlLesen(e.Feld(Spalte::Tipps));
     const auto sekunden = ZahlLesen(e.Feld(Spalte::Sekunden));
     const auto zeile = ZahlLesen(e.Feld(Spalte::Zeile));
+    const auto aufgabennummer = ZahlLesen(e.Feld(Spalte::Nummer));
     const char* warum = nullptr;
     if (!urteil) {
         warum = QUIRLAN_TEXT("Protokoll", "Zeile %1 hat kein Urteil ja, nein oder offen und zählt "
@@ -68,11 +92,14 @@ std::optional<Eintrag> EintragLesen(std::vector<std::string>& felder, const std:
         warum = QUIRLAN_TEXT("Protokoll", "Zeile %1 hat keine Zahl bei Sekunden und zählt nicht.");
     } else if (!zeile && !e.Feld(Spalte::Zeile).empty()) {
         warum = QUIRLAN_TEXT("Protokoll", "Zeile %1 hat keine Zahl bei Zeile und zählt nicht.");
+    } else if (!aufgabennummer && !e.Feld(Spalte::Nummer).empty()) {
+        warum = QUIRLAN_TEXT("Protokoll", "Zeile %1 hat keine Zahl bei Nummer und zählt nicht.");
     } else {
         e.urteil = *urteil;
         e.tipps = *tipps;
         e.sekunden = *sekunden;
         e.zeile = zeile;
+        e.nummer = aufgabennummer;
         return e;
     }
     hinweis = Einsetzen(Uebersetzt("Protokoll", warum), {nummer});
@@ -81,22 +108,46 @@ std::optional<Eintrag> EintragLesen(std::vector<std::string>& felder, const std:
 
 } // namespace
 
-bool IstProtokoll(std::string_view anfang) {
-    anfang = OhneByteOrderMark(anfang);
-    if (!anfang.starts_with(Kopfzeile)) {
-        return false;
+Eintrag::Eintrag(std::span<const std::string> felder) {
+    for (std::size_t i = 0; i < Spaltenzahl; ++i) {
+        if (i < felder.size()) {
+            text_ += felder[i];
+        }
+        grenzen_[i + 1] = static_cast<std::uint32_t>(text_.size());
     }
-    const std::string_view danach = anfang.substr(Kopfzeile.size());
-    return danach.empty() || danach.starts_with("\n") || danach.starts_with("\r");
 }
 
-Protokoll ProtokollLesen(std::string_view inhalt) {
+std::vector<std::string> Eintrag::Felder() const {
+    std::vector<std::string> felder;
+    for (std::size_t i = 0; i < Spaltenzahl; ++i) {
+        felder.emplace_back(Feld(static_cast<Spalte>(i)));
+    }
+    return felder;
+}
+
+std::size_t KopfBytes() {
+    return ByteOrderMark.size() +
+           std::max_element(
+               Kopfzeilen.begin(), Kopfzeilen.end(),
+               [](std::string_view x, std::string_view y) { return x.size() < y.size(); })
+               ->size() +
+           2;
+}
+
+bool IstProtokoll(std::string_view anfang) {
+    return KopfAm(anfang).has_value();
+}
+
+Protokoll ProtokollLesen(std::string_view inhalt, const Grenzen& grenzen) {
     Protokoll p;
-    p.istProtokoll = IstProtokoll(inhalt);
+    const auto kopf = KopfAm(inhalt);
+    p.istProtokoll = kopf.has_value();
     if (!p.istProtokoll) {
         return p;
     }
-    std::string_view rest = OhneByteOrderMark(inhalt).substr(Kopfzeile.size());
+    const std::size_t spalten =
+        static_cast<std::size_t>(std::count(kopf->begin(), kopf->end(), ';')) + 1;
+    std::string_view rest = OhneByteOrderMark(inhalt).substr(kopf->size());
     if (rest.starts_with("\r\n")) {
         rest.remove_prefix(2);
     } else if (rest.starts_with("\n")) {
@@ -117,11 +168,17 @@ Protokoll ProtokollLesen(std::string_view inhalt) {
                           {nummer}));
             break;
         }
+        if (gelesen.size() > grenzen.zeile) {
+            p.hinweise.push_back(Einsetzen(
+                Uebersetzt("Protokoll", "Zeile %1 ist länger als %2 Bytes und zählt nicht."),
+                {nummer, std::to_string(grenzen.zeile)}));
+            continue;
+        }
         if (felder.size() == 1 && felder.front().empty()) {
             continue; // a blank line
         }
         std::string hinweis;
-        if (auto eintrag = EintragLesen(felder, nummer, hinweis)) {
+        if (auto eintrag = EintragLesen(felder, spalten, nummer, hinweis)) {
             p.eintraege.push_back(std::move(*eintrag));
         } else {
             p.hinweise.push_back(std::move(hinweis));
@@ -133,7 +190,7 @@ Protokoll ProtokollLesen(std::string_view inhalt) {
 void ProtokollSchreiben(const std::vector<Eintrag>& eintraege, std::ostream& aus) {
     aus << ByteOrderMark << Kopfzeile << "\r\n";
     for (const Eintrag& e : eintraege) {
-        aus << CsvZeile(e.felder);
+        aus << CsvZeile(e.Felder());
     }
 }
 
