@@ -38,8 +38,9 @@ Partie::Partie(std::unique_ptr<Zufallsquelle> zufall, Uhr uhr)
     a_.Knopf(Element::DokuB).vorgabe = true;
 }
 
-void Partie::AufgabenVorgeben(std::vector<std::string> aufgaben) {
+void Partie::AufgabenVorgeben(std::vector<std::string> aufgaben, bool vertauschtRichtig) {
     liste_ = std::move(aufgaben);
+    spiel_.VertauschtRichtig = vertauschtRichtig;
     naechste_ = 0;
     listenspiel_ = true;
 }
@@ -85,6 +86,7 @@ bool Partie::NeueAufgabe() {
     }
     AufgabeBBClick();
     Aufheben();
+    bezahlterTipp_.clear();
     HinweisVerbergen();
     return true;
 }
@@ -228,7 +230,7 @@ bool Partie::Klicken(Element element) {
     }
 }
 
-bool Partie::ListeSpielen(std::vector<std::string> aufgaben) {
+bool Partie::ListeSpielen(std::vector<std::string> aufgaben, bool vertauschtRichtig) {
     if (Unterbrochen()) {
         return false;
     }
@@ -236,9 +238,10 @@ bool Partie::ListeSpielen(std::vector<std::string> aufgaben) {
         return false;
     }
     AufgabeAbschliessen(); // the task in play belongs to what was played before
-    AufgabenVorgeben(std::move(aufgaben));
+    AufgabenVorgeben(std::move(aufgaben), vertauschtRichtig);
     AufgabeBBClick();
     Aufheben();
+    bezahlterTipp_.clear();
     HinweisVerbergen();
     return true;
 }

@@ -8,7 +8,7 @@
 #include "game/Aufgabenzaehler.h"
 #include "game/Spiel.h"
 #include "game/Zufall.h"
-#include "term/TermStapel.h"
+#include "term/Aufbau.h"
 
 #include <chrono>
 #include <cstddef>
@@ -42,9 +42,10 @@ public:
         std::unique_ptr<Zufallsquelle> zufall,
         Uhr uhr = [] { return std::chrono::system_clock::now(); });
 
-    // Before the game starts: a teacher's tasks in their order instead of generated ones, and
-    // the level that generated tasks start at (1 to 5, with the points it needs).
-    void AufgabenVorgeben(std::vector<std::string> aufgaben);
+    // Before the game starts: a teacher's tasks in their order instead of generated ones, whose
+    // rule may count swapped sums and products as right, and the level that generated tasks start
+    // at (1 to 5, with the points it needs).
+    void AufgabenVorgeben(std::vector<std::string> aufgaben, bool vertauschtRichtig = false);
     void LevelVorgeben(int level);
     // Called with a task's facts when it ends (before the next task, after a list's last
     // comparison, from AufgabeAbschliessen), and with its place in a list if it is a list's.
@@ -70,22 +71,23 @@ public:
     bool Klicken(Element element);
 
     // A list opened during the game: it is played from its first task at once.
-    bool ListeSpielen(std::vector<std::string> aufgaben);
+    bool ListeSpielen(std::vector<std::string> aufgaben, bool vertauschtRichtig = false);
     // A note from beside the game, such as the record's, in the input area's free part.
     void Hinweisen(std::string text);
     // The task in play ends now (the program closes): its facts are reported once.
     void AufgabeAbschliessen();
 
     [[nodiscard]] const Anzeige& Zeigen() const { return a_; }
-    [[nodiscard]] const TermStapel& Stapel() const { return stapel_; }
+    [[nodiscard]] const AufbauStapel& Stapel() const { return stapel_; }
     [[nodiscard]] const Spiel& Stand() const { return spiel_; }
     [[nodiscard]] const Aufgabenzaehler& Zaehler() const { return zaehler_; }
 
     // The helps. A tip is possible while a task is built and nothing covers it; "Zeig's mir" after
     // a comparison. They change no control, key or point rule of the game.
     [[nodiscard]] bool TippMoeglich() const;
-    // Shows the tip for the slots as they are, paid like an undo unless the same tip was paid for
-    // with nothing changed since; false where there is none.
+    // Shows the tip for the slots as they are, paid like an undo unless the same step was advised
+    // for the same slots since the task began, also in the open field's words; false where there
+    // is none.
     bool Tipp();
     [[nodiscard]] bool ZeigenMoeglich() const;
     // Empties the slots and starts replaying the task's cheapest build.
@@ -125,13 +127,15 @@ private:
     void Aufheben();
     void HinweisZeigen(std::string text);
     void HinweisVerbergen();
-    void TippZeigen(std::string text);
-    [[nodiscard]] std::string TippStand() const;
-    [[nodiscard]] std::string TippBeiEingabe(const std::optional<Weg>& weg);
+    // rat: the step advised, which with the task and the slots sets a tip's price.
+    void TippZeigen(std::string text, const std::string& rat);
+    [[nodiscard]] std::string TippStand(const std::string& rat) const;
+    [[nodiscard]] std::optional<Schritt> NaechsteUebernahme(const std::optional<Weg>& weg) const;
+    [[nodiscard]] std::string TippBeiEingabe(const Schritt& uebernahme);
 
     std::unique_ptr<Zufallsquelle> zufall_;
     Uhr uhr_;
-    TermStapel stapel_;
+    AufbauStapel stapel_;
     Spiel spiel_;
     Anzeige a_;
     bool gestartet_ = false;
@@ -147,7 +151,7 @@ private:
     std::function<void(const Aufgabenstand&, std::optional<std::size_t>)> aufgabenende_;
 
     bool tippZuSehen_ = false;
-    std::string bezahlterTipp_; // the stand the last tip was paid for
+    std::string bezahlterTipp_; // the stand the last tip was paid for, until the next task
     bool laeuft_ = false;
     Bauplan vorfuehrung_;
     std::size_t naechsterSchritt_ = 0;

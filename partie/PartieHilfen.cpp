@@ -4,9 +4,11 @@
 
 #include "Hilfetexte.h"
 
+#include "baum/Baum.h"
 #include "bauplan/Unterschied.h"
 #include "bauplan/Zitat.h"
 #include "texte/Texte.h"
+#include "wert/Vertauscht.h"
 
 #include <utility>
 
@@ -43,17 +45,22 @@ bool Partie::Tipp() {
     const auto weg = WegZurAufgabe(spiel_.Aufgabe, stapel_, a_.aktionen[11]);
     a_.rahmenSlot.reset();
     if (a_.feldSichtbar) {
-        std::string text = TippBeiEingabe(weg);
-        if (text.empty()) {
+        const auto uebernahme = NaechsteUebernahme(weg);
+        if (!uebernahme) {
+            a_.rahmen.reset();
             return false;
         }
-        TippZeigen(std::move(text));
+        TippZeigen(TippBeiEingabe(*uebernahme), hilfetext::Name(*uebernahme));
         return true;
     }
     if (!weg) {
         return false;
     }
     std::string text;
+    // The step advised: the same step advised again, in the open field too, is not paid twice.
+    const std::string rat = weg->widerrufen     ? std::string("widerrufen")
+                            : weg->plan.empty() ? std::string()
+                                                : hilfetext::Name(weg->plan.front());
     if (weg->widerrufen) {
         a_.rahmen = Element::AktionsRB11;
         text = Uebersetzt("quirlan::Hilfen", "Tipp: Letzte Aktion widerrufen.");
@@ -79,14 +86,14 @@ bool Partie::Tipp() {
         text += ' ' + hilfetext::Verdraengt(plaetze[slot]->Text, slot);
         a_.rahmenSlot = slot;
     }
-    TippZeigen(std::move(text));
+    TippZeigen(std::move(text), rat);
     return true;
 }
 
-// A tip is paid when it is shown; the same tip again, with nothing changed since, is neither paid
-// nor counted twice.
-void Partie::TippZeigen(std::string text) {
-    if (std::string stand = TippStand(); stand != bezahlterTipp_) {
+// A tip is paid when it is shown; the same advice again for the same slots, also in other words
+// once the input field is open, is neither paid nor counted twice.
+void Partie::TippZeigen(std::string text, const std::string& rat) {
+    if (std::string stand = TippStand(rat); stand != bezahlterTipp_) {
         spiel_.Abzug(AbzugZurueck);
         zaehler_.TippGegeben();
         StandZeigen();
@@ -96,21 +103,19 @@ void Partie::TippZeigen(std::string text) {
     tippZuSehen_ = true;
 }
 
-// What a tip depends on: the task, the slots and the snapshot, and the input field.
-std::string Partie::TippStand() const {
-    std::string stand = spiel_.Aufgabe;
+// What a tip's price depends on: the task, the slots and the snapshot, and the step advised.
+std::string Partie::TippStand(const std::string& rat) const {
+    std::string stand = spiel_.Aufgabe + '\0' + rat;
     for (const Slot& slot : {stapel_.Mem0, stapel_.Mem1, stapel_.Mem2, stapel_.Undo[0],
                              stapel_.Undo[1], stapel_.Undo[2]}) {
         stand += '\0' + slot.Text + '\0' + slot.Op;
     }
-    stand += '\0' + std::to_string(a_.feldSichtbar) + '\0' + a_.feldText + '\0' +
-             std::to_string(a_.aktionen[1]);
     return stand;
 }
 
-// Only a take-over closes the open field without losing the slots: the tip names the operand
-// whose take-over starts the cheapest way from here, and frames what takes it in.
-std::string Partie::TippBeiEingabe(const std::optional<Weg>& weg) {
+// Only a take-over closes the open field without losing the slots: the operand whose take-over
+// starts the cheapest way from here.
+std::optional<Schritt> Partie::NaechsteUebernahme(const std::optional<Weg>& weg) const {
     std::optional<Schritt> uebernahme;
     if (weg && !weg->widerrufen && !weg->plan.empty() &&
         (weg->plan.front().art == Aktion::VariableUebernehmen ||
@@ -128,25 +133,26 @@ std::string Partie::TippBeiEingabe(const std::optional<Weg>& weg) {
             }
         }
     }
-    if (!uebernahme) {
-        a_.rahmen.reset();
-        return {};
-    }
-    const bool variable = uebernahme->art == Aktion::VariableUebernehmen;
+    return uebernahme;
+}
+
+// The tip names the take-over and frames what takes it in.
+std::string Partie::TippBeiEingabe(const Schritt& uebernahme) {
+    const bool variable = uebernahme.art == Aktion::VariableUebernehmen;
     if (!a_.aktionen[variable ? 1 : 2]) {
         // The click that switches the field to the other kind of operand; one line fits.
-        a_.rahmen = SteuerelementFuer(*uebernahme);
+        a_.rahmen = SteuerelementFuer(uebernahme);
         return Einsetzen(Uebersetzt("quirlan::Hilfen", "Tipp: %1."),
-                         {Fensterschritte(*uebernahme).front()});
+                         {Fensterschritte(uebernahme).front()});
     }
-    if (a_.feldText == uebernahme->operand) {
-        a_.rahmen = SteuerelementFuer(*uebernahme);
+    if (a_.feldText == uebernahme.operand) {
+        a_.rahmen = SteuerelementFuer(uebernahme);
         return Einsetzen(Uebersetzt("quirlan::Hilfen", "Tipp: %1 mit Enter übernehmen."),
-                         {Zitat(uebernahme->operand)});
+                         {Zitat(uebernahme.operand)});
     }
     a_.rahmen = Element::EingabeE;
     return Einsetzen(Uebersetzt("quirlan::Hilfen", "Tipp: %1 eintippen und übernehmen."),
-                     {Zitat(uebernahme->operand)});
+                     {Zitat(uebernahme.operand)});
 }
 
 bool Partie::ZeigsMir() {
@@ -224,13 +230,34 @@ void Partie::Gehandelt(std::optional<Handlung> handlung) {
 void Partie::Verglichen() {
     Aufheben();
     hinweisGemerkt_ = false;
-    const bool richtig = stapel_.Mem0.Text == spiel_.Aufgabe;
-    zaehler_.Vergleichen(stapel_.Mem0.Text, richtig);
-    if (richtig) {
+    const std::string& term = stapel_.Mem0.Text;
+    const bool richtig = spiel_.Richtig(term);
+    zaehler_.Vergleichen(term, richtig);
+    const bool wieAufgabe = richtig && term == spiel_.Aufgabe;
+    if (wieAufgabe && AndersGebaut(spiel_.Aufgabe, {term, stapel_.AufbauVon(0)})) {
+        // The text counts; the tree the pupil sees is another than the task's.
+        HinweisZeigen(Einsetzen(Uebersetzt("quirlan::Hilfen",
+                                           "Dein Term ist anders gebaut als die Aufgabe, aber "
+                                           "ohne Klammern werden beide gleich geschrieben: %1."),
+                                {Zitat(spiel_.Aufgabe)}));
+    } else if (wieAufgabe) {
         HinweisVerbergen();
-    } else if (auto erklaerung = Erklaeren(spiel_.Aufgabe, stapel_.Mem0.Text)) {
+    } else if (richtig) {
+        // Right by the list's rule: swapped parts of sums or products.
+        HinweisZeigen(
+            NurVertauscht(spiel_.Aufgabe, term) == Vertauschung::Faktoren
+                ? Uebersetzt("quirlan::Hilfen",
+                             "Richtig – in der Aufgabe stehen die Faktoren andersherum")
+                : Uebersetzt("quirlan::Hilfen",
+                             "Richtig – in der Aufgabe stehen die Summanden andersherum"));
+    } else if (auto erklaerung = Erklaeren(spiel_.Aufgabe, term)) {
         // The sentence names the place; the front end marks it in the task and the term.
-        HinweisZeigen(erklaerung->satz);
+        HinweisZeigen(zaehler_.Stand().gleicherWert == true
+                          ? Einsetzen(Uebersetzt("quirlan::Hilfen",
+                                                 "Dein Term hat denselben Wert wie die Aufgabe, "
+                                                 "ist aber anders gebaut: %1"),
+                                      {erklaerung->satz})
+                          : erklaerung->satz);
         a_.unterschied = std::move(erklaerung);
     }
 }
@@ -240,7 +267,6 @@ void Partie::Aufheben() {
     a_.rahmen.reset();
     a_.rahmenSlot.reset();
     a_.unterschied.reset();
-    bezahlterTipp_.clear();
     tippZuSehen_ = false;
 }
 
