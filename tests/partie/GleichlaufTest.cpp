@@ -50,12 +50,13 @@ Taste Buchstabe(char c, bool alt) {
 
 class Gleichlauf {
 public:
-    Gleichlauf(const std::vector<std::string>& liste, std::optional<int> level)
+    // vertauscht: the list's rule counts swapped sums and products as right.
+    Gleichlauf(const std::vector<std::string>& liste, bool vertauscht, std::optional<int> level)
         : fenster_(std::make_unique<Ziehungen>()), c_(fenster_.Elemente()),
           partie_(std::make_unique<Ziehungen>()) {
         if (!liste.empty()) {
-            fenster_.AufgabenVorgeben(liste);
-            partie_.AufgabenVorgeben(liste);
+            fenster_.ListeVorgeben(liste, {}, {}, vertauscht);
+            partie_.AufgabenVorgeben(liste, vertauscht);
         }
         if (level) {
             fenster_.LevelVorgeben(*level);
@@ -357,22 +358,26 @@ private slots:
     void SpieltWieDasFenster_data() {
         QTest::addColumn<unsigned>("saat");
         QTest::addColumn<QStringList>("liste");
+        QTest::addColumn<bool>("vertauscht");
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("eifer");
         QTest::addColumn<bool>("bisZumEnde");
         for (unsigned saat = 1; saat <= 3; ++saat) {
-            QTest::addRow("generated %u", saat) << saat << QStringList() << 0 << 40 << false;
+            QTest::addRow("generated %u", saat)
+                << saat << QStringList() << false << 0 << 40 << false;
         }
-        QTest::addRow("to the end panel") << 5U << QStringList() << 0 << 90 << true;
-        QTest::addRow("level 4") << 6U << QStringList() << 4 << 70 << false;
-        QTest::addRow("list") << 7U << QStringList{"a + b", "x * 12 - 7", "( a + b ) * c"} << 4
-                              << 50 << false;
+        QTest::addRow("to the end panel") << 5U << QStringList() << false << 0 << 90 << true;
+        QTest::addRow("level 4") << 6U << QStringList() << false << 4 << 70 << false;
+        const QStringList liste{"a + b", "x * 12 - 7", "( a + b ) * c"};
+        QTest::addRow("list") << 7U << liste << false << 4 << 50 << false;
+        QTest::addRow("list counting swaps") << 8U << liste << true << 0 << 50 << false;
     }
 
     // The game object shows what the window shows after every act of a long random walk.
     void SpieltWieDasFenster() {
         QFETCH(unsigned, saat);
         QFETCH(QStringList, liste);
+        QFETCH(bool, vertauscht);
         QFETCH(int, level);
         QFETCH(int, eifer);
         QFETCH(bool, bisZumEnde);
@@ -380,7 +385,7 @@ private slots:
         for (const QString& a : liste) {
             aufgaben.push_back(a.toStdString());
         }
-        Gleichlauf g(aufgaben, level > 0 ? std::optional(level) : std::nullopt);
+        Gleichlauf g(aufgaben, vertauscht, level > 0 ? std::optional(level) : std::nullopt);
         QVERIFY(Gleich(g.Fensterstand(), g.Partiestand()));
         std::mt19937 zufall(saat);
         for (int schritt = 0; schritt < 600 && !g.Ende(); ++schritt) {

@@ -5,6 +5,7 @@
 
 #include "bauplan/Bauplan.h"
 #include "bauplan/Unterschied.h"
+#include "bauplan/Zitat.h"
 #include "game/Spiel.h"
 
 #include <gtest/gtest.h>
@@ -200,6 +201,99 @@ TEST(Partie, ShowsTipsAndExplanationsUntilThePupilActs) {
     p.NeueAufgabe();
     EXPECT_EQ(p.Zeigen().hinweis, "");
     EXPECT_EQ(p.Zeigen().unterschied, std::nullopt);
+}
+
+// The same step advised again for the same slots is paid once, also when the open field words it
+// anew; a new task prices it afresh.
+TEST(Partie, PricesATipOncePerAdvisedStep) {
+    Partie p = Neu();
+    p.Beginnen();
+    p.DokuTextKlicken();
+    ASSERT_TRUE(p.Tipp());
+    EXPECT_EQ(p.Zaehler().Stand().tipps, 1);
+    EXPECT_EQ(p.VariableEintippen(), Eingabefolge::Geoeffnet);
+    ASSERT_TRUE(p.Tipp()); // "k" to type and take over: the step advised before
+    EXPECT_EQ(p.Zaehler().Stand().tipps, 1);
+    p.Tippen("k");
+    ASSERT_TRUE(p.Tipp()); // the same take-over, now by Enter
+    EXPECT_EQ(p.Zaehler().Stand().tipps, 1);
+    p.VariableEintippen();
+    ASSERT_TRUE(p.Tipp()); // other slots
+    EXPECT_EQ(p.Zaehler().Stand().tipps, 2);
+}
+
+// After a comparison the note says how the term stands to the task beyond the verdict: swapped
+// parts a list counts as right, a tree built otherwise that reads as the task, the same value.
+TEST(Partie, NotesWhatTheComparedTermHasOfTheTask) {
+    struct Fall {
+        const char* name;
+        const char* aufgabe;
+        bool vertauschtRichtig;
+        std::vector<std::string> operanden; // pushed in this order
+        std::vector<int> aktionen;          // then checked in this order
+        const char* signal;
+        std::string hinweis;
+    };
+    const Fall faelle[] = {
+        {"swapped summands on a list that counts them",
+         "a + b",
+         true,
+         {"b", "a"},
+         {3},
+         "ja!",
+         "Richtig – in der Aufgabe stehen die Summanden andersherum"},
+        {"swapped factors on a list that counts them",
+         "a * b",
+         true,
+         {"b", "a"},
+         {5},
+         "ja!",
+         "Richtig – in der Aufgabe stehen die Faktoren andersherum"},
+        {"swapped summands elsewhere",
+         "a + b",
+         false,
+         {"b", "a"},
+         {3},
+         "nein!",
+         "Dein Term hat denselben Wert wie die Aufgabe, ist aber anders gebaut: " +
+             Erklaeren("a + b", "b + a")->satz},
+        {"a tree that reads as the task",
+         "a + b + c",
+         false,
+         {"a", "b", "c"},
+         {3, 3},
+         "ja!",
+         "Dein Term ist anders gebaut als die Aufgabe, aber ohne Klammern werden beide gleich "
+         "geschrieben: " +
+             Zitat("a + b + c") + "."},
+        {"the task's own tree",
+         "a + b + c",
+         false,
+         {"a", "b"},
+         {3},
+         "nein!",
+         Erklaeren("a + b + c", "a + b")->satz},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Partie p = Neu({});
+        p.AufgabenVorgeben({f.aufgabe, "x"}, f.vertauschtRichtig);
+        p.Beginnen();
+        p.DokuTextKlicken();
+        for (const std::string& operand : f.operanden) {
+            if (p.VariableEintippen() == Eingabefolge::Abgelehnt) {
+                p.VariableEintippen();
+            }
+            p.Tippen(operand);
+            ASSERT_EQ(p.VariableEintippen(), Eingabefolge::Uebernommen);
+        }
+        for (const int aktion : f.aktionen) {
+            ASSERT_TRUE(p.Aktion(aktion));
+        }
+        ASSERT_TRUE(p.Vergleichen());
+        EXPECT_EQ(p.Zeigen().signal, f.signal);
+        EXPECT_EQ(p.Zeigen().hinweis, f.hinweis);
+    }
 }
 
 // "Zeig's mir" replays the cheapest build from empty slots, a step at a time or the rest at once
