@@ -857,13 +857,6 @@ If the writing is hard for you to read, press K (or choose &quot;High contrast&q
 
 In the same menu, &quot;School notation: · and −&quot; writes the terms as German schoolbooks do: with · for times and − for minus.</translation>
     </message>
-</context>
-<context>
-    <name>Druckmodul</name>
-    <message>
-        <source>Drucken geht hier nicht: Das Druckmodul fehlt.</source>
-        <translation>Printing does not work here: the print module is missing.</translation>
-    </message>
     <message>
         <source>Quirlan speichert nichts.</source>
         <translation>Quirlan saves nothing.</translation>
@@ -871,6 +864,13 @@ In the same menu, &quot;School notation: · and −&quot; writes the terms as Ge
     <message>
         <source>Quirlan zeichnet in diesem Spiel deine Ergebnisse auf: für jede Aufgabe eine Zeile mit deinem Namen, der Aufgabe, deinem Term, ob er richtig war, den Punkten, Tipps und der Zeit. Sie steht in einer Datei im Ordner „%1“, für deine Lehrerin oder deinen Lehrer; Quirlan schickt nichts ins Internet.</source>
         <translation>In this game Quirlan records your results: for each task a line with your name, the task, your term, whether it was right, the points, tips and the time. It is kept in a file in the folder “%1”, for your teacher; Quirlan sends nothing to the internet.</translation>
+    </message>
+</context>
+<context>
+    <name>Druckmodul</name>
+    <message>
+        <source>Drucken geht hier nicht: Das Druckmodul fehlt.</source>
+        <translation>Printing does not work here: the print module is missing.</translation>
     </message>
 </context>
 <context>

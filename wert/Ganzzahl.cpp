@@ -19,7 +19,14 @@ std::strong_ordering Betragsvergleich(const Woerter& a, const Woerter& b) {
     if (a.size() != b.size()) {
         return a.size() <=> b.size();
     }
-    return std::lexicographical_compare_three_way(a.rbegin(), a.rend(), b.rbegin(), b.rend());
+    // By hand: the standard library of the WebAssembly build lacks
+    // lexicographical_compare_three_way.
+    for (std::size_t i = a.size(); i-- > 0;) {
+        if (a[i] != b[i]) {
+            return a[i] <=> b[i];
+        }
+    }
+    return std::strong_ordering::equal;
 }
 
 Woerter BetragSumme(const Woerter& a, const Woerter& b) {

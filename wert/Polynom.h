@@ -16,7 +16,9 @@ namespace quirlan::wert {
 struct Monom {
     std::vector<std::pair<int, std::uint32_t>> potenzen;
 
-    auto operator<=>(const Monom&) const = default;
+    bool operator==(const Monom&) const = default;
+    // By hand: the standard library of the WebAssembly build has no <=> for vectors yet.
+    bool operator<(const Monom& m) const { return potenzen < m.potenzen; }
 };
 
 struct Glied {

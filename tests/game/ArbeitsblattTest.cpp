@@ -245,10 +245,11 @@ TEST(Arbeitsblatt, PrintsTasksInSchoolNotation) {
         const Lauf schule = Ausfuehren(argumente);
         SCOPED_TRACE(schule.aus);
         EXPECT_EQ(schule.ergebnis, 0);
-        EXPECT_NE(schule.aus.find("( \u2212h ) + d + 36"), std::string::npos);
+        // A difference and a negative number, each with the school's minus.
+        EXPECT_NE(schule.aus.find("z \u2212 14 + t"), std::string::npos);
+        EXPECT_NE(schule.aus.find("( \u221222 )"), std::string::npos);
         EXPECT_NE(schule.aus, spiel.aus);
         EXPECT_EQ(Spielschrift(schule.aus), spiel.aus);
-        EXPECT_EQ(schule.aus.find("\u2212"), schule.aus.find("( \u2212h )") + 2);
     }
 }
 

@@ -395,8 +395,8 @@ void KontrastTest::meldungenLesbar() {
     // The explanation after "nein!", a sentence of two lines and more.
     s.Taste(Qt::Key_Return);
     s.Variable(QStringLiteral("a"));
-    s.Taste(Qt::Key_S);
-    QCOMPARE(s.Stapel().front(), QStringLiteral("b + a"));
+    s.Taste(Qt::Key_D); // another value: the note says nothing of an equal one
+    QCOMPARE(s.Stapel().front(), QStringLiteral("b - a"));
     s.Klick(s.c.CheckBB);
     QCOMPARE(s.c.SignalL->text(), QStringLiteral("nein!"));
     QVERIFY(hinweis->isVisible() && hinweis->text().size() > 60);
