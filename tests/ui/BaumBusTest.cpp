@@ -12,7 +12,7 @@
 
 namespace {
 
-// From the AT-SPI specification's enumerations.
+// From the AT-SPI enumerations.
 constexpr unsigned RolleBaum = 65;
 constexpr int Aufklappbar = 9;
 constexpr int Aufgeklappt = 10;
