@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSettings>
@@ -365,10 +366,20 @@ void ErgebnisseTest::listeOeffnen() {
     QTimer menueWarten;
     QTimer dialogWarten;
     ImDialog<QFileDialog>(dialogWarten, [&](QWidget* dialog) {
+        // The file's path typed into the dialog's name field, as a pupil may; choosing it in the
+        // list instead depends on when the dialog's field takes the focus.
         auto* dateiwahl = qobject_cast<QFileDialog*>(dialog);
-        QVERIFY(dateiwahl != nullptr);
-        dateiwahl->selectFile(datei); // Qt's own dialog, chosen the way its tests do
+        auto* name = dateiwahl->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name == nullptr) {
+            dateiwahl->reject(); // never leave the test waiting on an open dialog
+            QFAIL("the file dialog has no name field");
+        }
+        name->setText(datei);
         static_cast<QDialog*>(dateiwahl)->accept();
+        if (dateiwahl->isVisible()) {
+            dateiwahl->reject();
+            QFAIL("the file dialog did not take the typed path");
+        }
     });
     QTimer::singleShot(0, [&] {
         auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
