@@ -55,6 +55,7 @@ public:
     // The window first becomes active: the stack and scores reset, the source seeded, the first
     // task set, input locked behind the help. Once only.
     void Beginnen();
+    [[nodiscard]] bool Begonnen() const { return gestartet_; }
 
     // The pupil's acts, by control.
     bool NeueAufgabe();               // "neue Aufgabe"

@@ -1,15 +1,14 @@
 #include "Baumbereich.h"
 
+#include "partie/Partie.h"
+
 #include "Baumansicht.h"
 #include "Einstellungen.h"
 #include "Quirlanu.h"
 #include "Skalierung.h"
 #include "TastenRegel.h"
 
-#include <QEvent>
 #include <QMenu>
-#include <QPushButton>
-#include <QRadioButton>
 
 namespace quirlan {
 namespace {
@@ -23,20 +22,7 @@ Baumbereich::Baumbereich(TQuirlanF& fenster)
       leinwandBreite_(fenster.Leinwand()->minimumWidth()) {
     Platzieren(ansicht_, QRect(QPoint(Links, 0), Baumansicht::Groesse));
     ansicht_->hide();
-    const Steuerelemente& c = f_.c;
-    // After the game's own handlers, which were connected first.
-    for (QRadioButton* aktion : c.AktionsRB) {
-        connect(aktion, &QRadioButton::toggled, this, [this](bool an) {
-            if (an) {
-                Auffrischen();
-            }
-        });
-    }
-    for (QPushButton* knopf : {c.VarB, c.ZahlB, c.ClearBB, c.AufgabeBB}) {
-        connect(knopf, &QPushButton::clicked, this, &Baumbereich::Auffrischen);
-    }
     f_.tasten_->ZusatztasteSetzen(u'B', [this] { Umschalten(); });
-    f_.installEventFilter(this);
     if (const auto einstellungen = Einstellungen();
         einstellungen && einstellungen->value(Schluessel, false).toBool()) {
         Setzen(true);
@@ -94,22 +80,14 @@ void Baumbereich::UnterschiedAufheben() {
 void Baumbereich::Auffrischen() {
     // A hidden view is brought up to date when it is shown.
     if (An()) {
-        const AufbauStapel& st = f_.Stapel;
-        ansicht_->Zeigen(f_.Spiel.Aufgabe, {st.Mem0.Text, st.AufbauVon(0)},
+        const AufbauStapel& st = f_.partie_->Stapel();
+        ansicht_->Zeigen(f_.partie_->Zeigen().aufgabe, {st.Mem0.Text, st.AufbauVon(0)},
                          {st.Mem1.Text, st.AufbauVon(1)}, {st.Mem2.Text, st.AufbauVon(2)});
         // A view opened after "nein!" shows the place too.
         if (unterschied_) {
             ansicht_->Markieren(unterschied_->first, unterschied_->second);
         }
     }
-}
-
-// The first task is set when the window is first activated, after this filter has seen it.
-bool Baumbereich::eventFilter(QObject* ziel, QEvent* ereignis) {
-    if (ziel == &f_ && ereignis->type() == QEvent::WindowActivate && An()) {
-        QMetaObject::invokeMethod(this, &Baumbereich::Auffrischen, Qt::QueuedConnection);
-    }
-    return false;
 }
 
 } // namespace quirlan

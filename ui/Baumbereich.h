@@ -16,7 +16,7 @@ class Baumansicht;
 
 // The tree view beside the game: off at start unless chosen before, switched by B and by the
 // context menu of the stack and task areas. When shown, the window grows to the right by the
-// view; the game's controls keep their places. It follows each action, undo, exchange and task.
+// view; the game's controls keep their places. It follows what the window shows of the game.
 class Baumbereich : public QObject {
     Q_OBJECT
 
@@ -31,14 +31,11 @@ public:
     // or when they are shown, until UnterschiedAufheben.
     void UnterschiedMarkieren(const Erklaerung& erklaerung);
     void UnterschiedAufheben();
-    // Shows the slots as they are now, for changes made without an action (the replay).
+    // Shows the task and the slots as they are now.
     void Auffrischen();
 
     // Where the view begins: right of the area the window is laid out for.
     static constexpr int Links = 725;
-
-protected:
-    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
 private:
     void Setzen(bool an);

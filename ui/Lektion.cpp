@@ -1,5 +1,7 @@
 #include "Lektion.h"
 
+#include "partie/Partie.h"
+
 #include "DokuText.h"
 #include "Fortschritt.h"
 #include "Listenbericht.h"
@@ -10,9 +12,9 @@
 
 #include "aufgabenliste/Antwort.h"
 #include "aufgabenliste/Aufgabenliste.h"
-#include "game/Startlevel.h"
 #include "protokoll/Csv.h"
 #include "protokoll/Dateiname.h"
+#include "texte/Texte.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -62,11 +64,13 @@ private:
 
 Lektion::Lektion(TQuirlanF& fenster) : f_(fenster) {
     new BeimZeigen(f_, [this] { Beginnen(); });
+    f_.partie_->BeiAufgabenende(
+        [this](const Aufgabenstand& stand, std::optional<std::size_t> listenplatz) {
+            AufgabeBeendet(stand, listenplatz);
+        });
 }
 
-Lektion::~Lektion() {
-    AufgabeBeenden();
-}
+Lektion::~Lektion() = default;
 
 void Lektion::Aufzeichnen(const QString& ordner, const QString& name) {
     ordner_ = ordner;
@@ -133,42 +137,16 @@ void Lektion::OhneAufzeichnung(const QString& grund) {
     hinweis_ = QCoreApplication::translate("Lektion", "Ohne Aufzeichnung: %1").arg(grund);
 }
 
-void Lektion::VorAufgabe() {
-    AufgabeBeenden();
-    if (startlevel_ && !f_.Zaehler.Begonnen() && f_.liste_.empty()) {
-        f_.Spiel.Level = *startlevel_;
-        f_.Spiel.Punkte = PunkteFuerLevel(*startlevel_);
-    }
-}
-
-void Lektion::AufgabeGestellt(std::optional<std::size_t> listenplatz) {
-    if (startlevel_ && !f_.Zaehler.Begonnen()) {
-        f_.StandZeigen();
-    }
-    f_.Zaehler.Beginnen(f_.Spiel.Aufgabe, f_.Spiel.Level, f_.Spiel.Punkte, Jetzt());
-    offen_ = true;
-    herkunft_ = {};
-    listenaufgabe_ = listenplatz.has_value();
-    if (listenplatz) {
-        herkunft_.liste = listenname_;
-        herkunft_.nummer = *listenplatz + 1;
-        if (*listenplatz < zeilen_.size()) {
-            herkunft_.zeile = zeilen_[*listenplatz];
-        }
-        f_.setWindowTitle(QCoreApplication::translate("Lektion", "Quirlan – Aufgabe %1 von %2")
-                              .arg(*listenplatz + 1)
-                              .arg(f_.liste_.size()));
-        FortschrittZeigen(f_.Leinwand(), *listenplatz + 1, f_.liste_.size());
-    }
+void Lektion::Begonnen() {
     if (!hinweis_.isEmpty()) {
-        f_.HinweisZeigen(hinweis_);
+        f_.partie_->Hinweisen(hinweis_.toStdString());
         hinweis_.clear();
     }
 }
 
-void Lektion::ListeFertig(bool gewonnen) {
-    AufgabeBeenden();
-    if (gewonnen) {
+void Lektion::Verglichen(const Anzeige& anzeige) {
+    const bool letzte = anzeige.liste && anzeige.liste->nummer == anzeige.liste->anzahl;
+    if (!letzte || anzeige.endeOffen) {
         return; // the end panel says the rest
     }
     delete zusammenfassung_;
@@ -177,28 +155,41 @@ void Lektion::ListeFertig(bool gewonnen) {
         f_.Leinwand(), Entwurf(f_.c.TermeP).united(Entwurf(f_.c.AufgabenP)), gespielt_);
 }
 
-void Lektion::AufgabeBeenden() {
-    if (!offen_) {
+void Lektion::Darstellen(const Anzeige& anzeige) {
+    if (!anzeige.liste || anzeige.liste == gezeigt_) {
         return;
     }
-    offen_ = false;
-    f_.Zaehler.Beenden(f_.Spiel.Punkte, Jetzt());
-    const Aufgabenstand& stand = f_.Zaehler.Stand();
-    if (listenaufgabe_) {
+    gezeigt_ = anzeige.liste;
+    f_.setWindowTitle(QCoreApplication::translate("Lektion", "Quirlan – Aufgabe %1 von %2")
+                          .arg(anzeige.liste->nummer)
+                          .arg(anzeige.liste->anzahl));
+    FortschrittZeigen(f_.Leinwand(), anzeige.liste->nummer, anzeige.liste->anzahl);
+}
+
+void Lektion::AufgabeBeendet(const Aufgabenstand& stand, std::optional<std::size_t> listenplatz) {
+    Herkunft herkunft;
+    if (listenplatz) {
         gespielt_.push_back(stand);
+        herkunft.liste = listenname_;
+        herkunft.nummer = *listenplatz + 1;
+        if (*listenplatz < zeilen_.size()) {
+            herkunft.zeile = zeilen_[*listenplatz];
+        }
     }
     if (!datei_.Offen()) {
         return;
     }
     const std::string fehler =
-        datei_.Anhaengen(CsvZeile(Spalten(stand, name_.toStdString(), herkunft_)));
+        datei_.Anhaengen(CsvZeile(Spalten(stand, name_.toStdString(), herkunft)));
     if (!fehler.empty()) {
         std::cerr << "quirlan: " << fehler << '\n';
         // After the new task's own steps, which clear the input area's notes.
-        const QString hinweis = QCoreApplication::translate(
-                                    "Lektion", "Die Ergebnisse werden nicht mehr aufgezeichnet: %1")
-                                    .arg(QString::fromStdString(fehler));
-        QTimer::singleShot(0, &f_, [this, hinweis] { f_.HinweisZeigen(hinweis); });
+        const std::string hinweis = Einsetzen(
+            Uebersetzt("Lektion", "Die Ergebnisse werden nicht mehr aufgezeichnet: %1"), {fehler});
+        QTimer::singleShot(0, &f_, [this, hinweis] {
+            f_.partie_->Hinweisen(hinweis);
+            f_.Darstellen();
+        });
     }
 }
 
@@ -216,16 +207,18 @@ bool Lektion::ListeOeffnen() {
     if (!liste.Spielbar()) {
         std::cerr << "quirlan: " << Fehlerbericht(pfad, liste);
         ListenberichtZeigen(&f_, QMessageBox::Warning, pfad, liste);
-        f_.HinweisZeigen(
+        f_.partie_->Hinweisen(
             QCoreApplication::translate("Lektion", "Diese Liste lässt sich nicht spielen: %1")
-                .arg(QFileInfo(datei).fileName()));
+                .arg(QFileInfo(datei).fileName())
+                .toStdString());
+        f_.Darstellen();
         return false;
     }
     delete zusammenfassung_;
-    AufgabeBeenden(); // the task in play belongs to what was played before
-    f_.ListeVorgeben(std::move(liste.aufgaben), std::move(liste.zeilen), pfad,
-                     liste.vertauschtRichtig);
-    f_.AufgabeBBClick();
+    f_.partie_->AufgabeAbschliessen(); // the task in play belongs to what was played before
+    ListeMerken(std::move(liste.zeilen), pfad);
+    f_.partie_->ListeSpielen(std::move(liste.aufgaben), liste.vertauschtRichtig);
+    f_.Darstellen();
     return true;
 }
 

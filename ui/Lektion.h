@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Aufgabenzaehler.h"
+#include "partie/Anzeige.h"
 #include "protokoll/Protokolldatei.h"
 #include "protokoll/Zeile.h"
 
@@ -19,33 +20,32 @@ namespace quirlan {
 class Zusammenfassung;
 
 // A lesson beside the game: the pupil's record with a row per task, a list's progress in the
-// window title, the summary after its last task, and a start level. Each task's facts come from
-// the window's Aufgabenzaehler.
+// window title and the summary after its last task. Each task's facts come from the game as it
+// reports the task's end.
 class Lektion {
 public:
     explicit Lektion(TQuirlanF& fenster);
     Lektion(const Lektion&) = delete;
     Lektion& operator=(const Lektion&) = delete;
-    ~Lektion(); // ends the task in play
+    ~Lektion();
 
     void Aufzeichnen(const QString& ordner, const QString& name);
     void ListeMerken(std::vector<std::size_t> zeilen, const std::string& datei);
-    void LevelMerken(int level) { startlevel_ = level; }
 
     // Once, when the window is first shown or becomes active, before the first task: the folder
     // checked, the name asked for, the file made, and the help text says what is recorded.
     void Beginnen();
-    // Before a task is set: the one in play ends. Before the first, the start level.
-    void VorAufgabe();
-    // After a task is set; listenplatz is its place in a list.
-    void AufgabeGestellt(std::optional<std::size_t> listenplatz);
-    // After a list's last task is compared; the summary follows unless the game is won.
-    void ListeFertig(bool gewonnen);
+    // Once the game has begun: what Beginnen has to say comes in the input area.
+    void Begonnen();
+    // After a comparison; the summary follows a list's last task unless the game is won.
+    void Verglichen(const Anzeige& anzeige);
+    // A list's progress in the title and on the window.
+    void Darstellen(const Anzeige& anzeige);
     // The file dialog of the context menu; true when a new list is now played.
     bool ListeOeffnen();
 
 private:
-    void AufgabeBeenden();
+    void AufgabeBeendet(const Aufgabenstand& stand, std::optional<std::size_t> listenplatz);
     void OhneAufzeichnung(const QString& grund);
 
     TQuirlanF& f_;
@@ -56,12 +56,9 @@ private:
 
     std::string listenname_;
     std::vector<std::size_t> zeilen_;
-    Herkunft herkunft_;                   // the task in play's
-    bool listenaufgabe_ = false;          // the task in play is a list's
     std::vector<Aufgabenstand> gespielt_; // the list's tasks, for its summary
     QPointer<Zusammenfassung> zusammenfassung_;
-    std::optional<int> startlevel_;
-    bool offen_ = false; // a task in play whose end is still to be written
+    std::optional<Listenstand> gezeigt_; // the progress shown
     bool begonnen_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "Quirlanu.h"
 
+#include "partie/Partie.h"
+
 #include "Baumbereich.h"
 #include "Bausteine.h"
 #include "Bilder.h"
@@ -26,7 +28,7 @@ constexpr QSize Entwurfsgroesse(725, 491);
 
 TQuirlanF::TQuirlanF(std::unique_ptr<Zufallsquelle> zufall, QWidget* parent)
     : QWidget(parent), rollbereich_(new QScrollArea(this)), leinwand_(new QWidget),
-      zufall_(std::move(zufall)) {
+      partie_(std::make_unique<Partie>(std::move(zufall))), gezeigt_(std::make_unique<Anzeige>()) {
     SchriftenAbwarten();
     setWindowTitle(QCoreApplication::translate("Quirlanu", "Quirlan"));
     setWindowIcon(Programmsymbol());
@@ -55,8 +57,8 @@ TQuirlanF::TQuirlanF(std::unique_ptr<Zufallsquelle> zufall, QWidget* parent)
     resize(Entwurfsgroesse);
 
     Verbinden();
-    new Hilfen(*this);
-    new Baumbereich(*this);
+    hilfen_ = new Hilfen(*this);
+    baumbereich_ = new Baumbereich(*this);
     lektion_ = std::make_unique<Lektion>(*this);
     new Kontrastschalter(*this);
     new Schulschriftschalter(*this);
@@ -68,7 +70,23 @@ TQuirlanF::TQuirlanF(std::unique_ptr<Zufallsquelle> zufall, QWidget* parent)
     qApp->installEventFilter(this);
 }
 
-TQuirlanF::~TQuirlanF() = default;
+TQuirlanF::~TQuirlanF() {
+    partie_->AufgabeAbschliessen(); // its row, while the record is there
+}
+
+void TQuirlanF::AufgabenVorgeben(std::vector<std::string> aufgaben) {
+    partie_->AufgabenVorgeben(std::move(aufgaben));
+}
+
+void TQuirlanF::ListeVorgeben(std::vector<std::string> aufgaben, std::vector<std::size_t> zeilen,
+                              const std::string& datei, bool vertauschtRichtig) {
+    partie_->AufgabenVorgeben(std::move(aufgaben), vertauschtRichtig);
+    lektion_->ListeMerken(std::move(zeilen), datei);
+}
+
+void TQuirlanF::LevelVorgeben(int level) {
+    partie_->LevelVorgeben(level);
+}
 
 void TQuirlanF::resizeEvent(QResizeEvent* event) {
     // Set by hand rather than by a layout: a layout would give the window a minimum size, and

@@ -2,25 +2,23 @@
 
 #include "Steuerelemente.h"
 
-#include "game/Aufgabenzaehler.h"
-#include "game/Spiel.h"
 #include "game/Zufall.h"
-#include "term/Aufbau.h"
 
 #include <QWidget>
 
 #include <chrono>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class QLabel;
-class QRadioButton;
 class QScrollArea;
 class TastenRegel;
 
 namespace quirlan {
+struct Anzeige;
+enum class Eingabefolge;
+class Partie;
 class Baumbereich;
 class Fenstergroesse;
 class Hilfen;
@@ -30,7 +28,8 @@ class Schulschriftschalter;
 class Skalierung;
 } // namespace quirlan
 
-// The game's single window. It owns the term stack and the game state for the whole run.
+// The game's single window: a view of one game (quirlan::Partie). Each control's handler sends the
+// pupil's act to the game and shows what it answers.
 class TQuirlanF : public QWidget {
     Q_OBJECT
     friend class quirlan::Hilfen;      // the helps beside the game read and show its state
@@ -81,49 +80,27 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Game flow
+    // The pupil's acts, each sent to the game and then shown
     void SpielBeginnen();
-    void FormActivate();
     void AufgabeBBClick();
     void CheckBBClick();
-    void SpielEnde();
+    void VarBClick();
+    void ZahlBClick();
+    void EingabeGeoeffnet(quirlan::Eingabefolge folge);
+    void AktionsRBClick(int nummer);
+    void ClearBBClick();
+    void DokuBClick();
     void DokuMClick();
     void EndeBBClick();
 
-    // Actions and default buttons
-    void AktionenSetzen(bool frei);
-    void AktionAbschliessen();
-    void NachVerknuepfen();
-    void StandZeigen();
+    // What the game shows, on the widgets. Typing changes neither the slots nor the task; a new
+    // writing of the terms shows every term and note again.
+    enum class Anlass { Handlung, Tippen, Schrift };
+    void Darstellen(Anlass anlass = Anlass::Handlung);
+    void StandDarstellen(const quirlan::Anzeige& a);
+    void EingabeDarstellen(const quirlan::Anzeige& a);
+    void HinweisDarstellen(const quirlan::Anzeige& a, Anlass anlass);
     void StapelZeigen();
-    void Verknuepfen(quirlan::Rechenart art);
-    void Tauschen(quirlan::Paar paar);
-    void AktionsRB0Click();
-    void AktionsRB3Click();
-    void AktionsRB4Click();
-    void AktionsRB5Click();
-    void AktionsRB6Click();
-    void AktionsRB7Click();
-    void AktionsRB8Click();
-    void AktionsRB9Click();
-    void AktionsRB10Click();
-    void AktionsRB11Click();
-    void ClearBBClick();
-
-    // Operand input
-    void VarBClick();
-    void ZahlBClick();
-    void AktionsRB1Click();
-    void AktionsRB2Click();
-    void EingabeZeigen();
-    void EingabeOeffnen(const QColor& farbe, int feldOben, int meldungOben);
-    void EingabeUebernehmen(QRadioButton* aktion, bool (*gueltig)(std::string_view));
-    void EingabeAblegen();
-    void EingabeSchliessen();
-
-    // A teacher's list of tasks
-    void AufgabeStellen();
-    void NachVergleich();
     void HinweisZeigen(const QString& text);
     void HinweisVerbergen();
 
@@ -140,15 +117,11 @@ private:
     TastenRegel* tasten_ = nullptr;
     quirlan::Skalierung* skalierung_ = nullptr;
 
-    quirlan::AufbauStapel Stapel;
-    quirlan::Spiel Spiel;
-    std::unique_ptr<quirlan::Zufallsquelle> zufall_;
-    bool gestartet_ = false;
+    std::unique_ptr<quirlan::Partie> partie_;
+    std::unique_ptr<quirlan::Anzeige> gezeigt_; // what the widgets show
+    QLabel* HinweisL = nullptr;                 // notes beside the game's own controls
 
-    std::vector<std::string> liste_; // a teacher's tasks, empty for generated ones
-    std::size_t naechste_ = 0;       // the list's next task
-    QLabel* HinweisL = nullptr;      // notes beside the game's own controls
-
-    quirlan::Aufgabenzaehler Zaehler; // the facts of the task in play
+    quirlan::Hilfen* hilfen_ = nullptr;
+    quirlan::Baumbereich* baumbereich_ = nullptr;
     std::unique_ptr<quirlan::Lektion> lektion_;
 };

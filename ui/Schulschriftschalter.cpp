@@ -1,5 +1,7 @@
 #include "Schulschriftschalter.h"
 
+#include "partie/Partie.h"
+
 #include "Bausteine.h"
 #include "Einstellungen.h"
 #include "Quirlanu.h"
@@ -42,15 +44,10 @@ void Schulschriftschalter::Setzen(bool an) {
         return;
     }
     an_ = an;
-    // What is shown now, in the other writing; marks count in the game's writing and stay.
-    f_.StapelZeigen();
-    if (!f_.c.AufgabeL->text().isEmpty()) {
-        f_.c.AufgabeL->setText(Termanzeige(f_, f_.Spiel.Aufgabe));
-    }
-    if (f_.HinweisL != nullptr && f_.HinweisL->isVisible()) {
-        const QString hinweis = f_.HinweisL->text();
-        f_.HinweisZeigen(an_ ? Satzanzeige(f_, hinweis)
-                             : QString::fromStdString(Spielschrift(hinweis.toStdString())));
+    // What is shown now, in the other writing; marks count in the game's writing and stay. Before
+    // the game begins there is nothing to write again.
+    if (f_.partie_->Begonnen()) {
+        f_.Darstellen(TQuirlanF::Anlass::Schrift);
     }
 }
 

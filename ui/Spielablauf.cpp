@@ -1,21 +1,17 @@
-// The course of a game: start with the help in front, new task, comparison, end panel.
+// The pupil's acts: each handler sends one act to the game and shows what it answers.
 #include "Quirlanu.h"
 
-#include "Bausteine.h"
+#include "partie/Partie.h"
+
 #include "Lektion.h"
-#include "Schulschriftschalter.h"
-#include "TastenRegel.h"
-#include "Zugang.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QEvent>
-#include <QFrame>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
+
+using quirlan::Eingabefolge;
 
 bool TQuirlanF::event(QEvent* e) {
     // The game starts when the window first becomes active, not when it is built; or when it
@@ -27,13 +23,15 @@ bool TQuirlanF::event(QEvent* e) {
 }
 
 void TQuirlanF::SpielBeginnen() {
-    if (gestartet_) {
+    if (partie_->Begonnen()) {
         return;
     }
-    gestartet_ = true;
     qApp->removeEventFilter(this);
     lektion_->Beginnen();
-    FormActivate();
+    partie_->Beginnen();
+    lektion_->Begonnen();
+    Darstellen();
+    FokusZumFenster();
 }
 
 bool TQuirlanF::eventFilter(QObject* ziel, QEvent* e) {
@@ -58,87 +56,59 @@ bool TQuirlanF::eventFilter(QObject* ziel, QEvent* e) {
     return QWidget::eventFilter(ziel, e);
 }
 
-void TQuirlanF::FormActivate() {
-    Stapel = {};
-    StapelZeigen();
-    c.PunkteL->setText(QStringLiteral("0"));
-    c.LevelL->setText(QStringLiteral("0"));
-    c.EingabeMeldungL->clear();
-    Zeigen(c.EingabeE, false);
-    Freigeben(c.AktionsRB1, false);
-    Freigeben(c.AktionsRB2, false);
-    AktionenSetzen(false);
-    zufall_->Saeen();
-    Spiel.Level = 1;
-    Spiel.Punkte = 0;
-    AufgabeBBClick();
-    Freigeben(c.VarB, false);
-    Freigeben(c.ZahlB, false);
-    Freigeben(c.ClearBB, false);
-    c.DokuB->setDefault(true);
-    FokusZumFenster();
-}
-
 void TQuirlanF::AufgabeBBClick() {
-    Freigeben(c.AufgabeBB, false);
-    Freigeben(c.CheckBB, true);
-    Freigeben(c.VarB, false);
-    AufgabeStellen();
-    quirlan::Ansagen(c.AufgabeL, quirlan::Termanzeige(*this, Spiel.Aufgabe));
-    // The emptying that ends the generation is no action of the pupil's and costs nothing.
-    EingabeSchliessen();
-    AktionAbschliessen();
-    c.AufgabeBB->setDefault(false);
-    c.CheckBB->setDefault(false);
-    Freigeben(c.VarB, true);
-    Freigeben(c.ZahlB, true);
-    c.VarB->setDefault(true);
+    partie_->NeueAufgabe();
+    Darstellen();
 }
 
 void TQuirlanF::CheckBBClick() {
-    EingabeSchliessen();
-    const bool richtig = Spiel.Bewerten(Stapel.Mem0.Text);
-    quirlan::FarbeSetzen(c.SignalL, QColor(richtig ? quirlan::clLime : quirlan::clRed));
-    quirlan::Ansagen(c.SignalL, richtig ? QCoreApplication::translate("Spielablauf", "ja!")
-                                        : QCoreApplication::translate("Spielablauf", "nein!"));
-    if (Spiel.Gewonnen()) {
-        SpielEnde();
+    if (partie_->Vergleichen()) {
+        Darstellen();
+        lektion_->Verglichen(partie_->Zeigen());
     }
-    StandZeigen();
-    // A won game takes no new task: Enter then reaches "Programm-Ende".
-    if (!Spiel.Gewonnen()) {
-        Freigeben(c.AufgabeBB, true);
-        c.AufgabeBB->setDefault(true);
-    }
-    Freigeben(c.CheckBB, false);
-    AktionenSetzen(false);
-    Freigeben(c.VarB, false);
-    Freigeben(c.ZahlB, false);
 }
 
-void TQuirlanF::SpielEnde() {
-    Freigeben(c.VarB, false);
-    Freigeben(c.ZahlB, false);
-    Zeigen(c.ExitP, true);
-    // Each line is a text of its own; the carriage returns that space them stay out of the
-    // translations.
-    c.ExitL->setText(
-        QStringLiteral("\r%1\r\r%2\r\r%3")
-            .arg(QCoreApplication::translate("Spielablauf", "Puh, es ist genug!"),
-                 QCoreApplication::translate("Spielablauf", "Ich gebs auf!"),
-                 QCoreApplication::translate("Spielablauf", "Du hast mich geschafft!")));
-    c.EndeBB->setDefault(true);
-    tasten_->Innehalten(EndeSehen);
+void TQuirlanF::VarBClick() {
+    EingabeGeoeffnet(partie_->VariableEintippen());
+}
+
+void TQuirlanF::ZahlBClick() {
+    EingabeGeoeffnet(partie_->ZahlEintippen());
+}
+
+// An opened field takes the keyboard focus; a refused operand leaves it where the pupil corrects.
+void TQuirlanF::EingabeGeoeffnet(Eingabefolge folge) {
+    Darstellen();
+    if (folge == Eingabefolge::Geoeffnet) {
+        c.EingabeE->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TQuirlanF::AktionsRBClick(int nummer) {
+    partie_->Aktion(nummer);
+    Darstellen();
+}
+
+void TQuirlanF::ClearBBClick() {
+    partie_->Loeschen();
+    Darstellen();
+}
+
+void TQuirlanF::DokuBClick() {
+    partie_->DokuKnopf();
+    Darstellen();
 }
 
 void TQuirlanF::DokuMClick() {
-    const bool offen = !c.DokuP->isHidden();
-    Freigeben(c.VarB, offen);
-    Freigeben(c.ZahlB, offen);
-    Freigeben(c.ClearBB, offen);
-    Zeigen(c.DokuP, !offen);
+    if (partie_->DokuTextKlicken()) {
+        Darstellen();
+    }
 }
 
 void TQuirlanF::EndeBBClick() {
-    close();
+    partie_->Beenden();
+    Darstellen();
+    if (partie_->Zeigen().beendet) {
+        close();
+    }
 }

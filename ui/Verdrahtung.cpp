@@ -1,6 +1,8 @@
 // Binds the controls to their handlers and keeps the keyboard focus where pupils expect it.
 #include "Quirlanu.h"
 
+#include "partie/Partie.h"
+
 #include "Bausteine.h"
 
 #include "TastenRegel.h"
@@ -12,7 +14,6 @@
 #include <QRadioButton>
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <vector>
 
@@ -23,28 +24,25 @@ void TQuirlanF::Verbinden() {
     connect(c.ZahlB, &QPushButton::clicked, this, &TQuirlanF::ZahlBClick);
     connect(c.ClearBB, &QPushButton::clicked, this, &TQuirlanF::ClearBBClick);
     connect(c.EndeBB, &QPushButton::clicked, this, &TQuirlanF::EndeBBClick);
-    connect(c.DokuB, &QPushButton::clicked, this, &TQuirlanF::DokuMClick);
+    connect(c.DokuB, &QPushButton::clicked, this, &TQuirlanF::DokuBClick);
     c.DokuM->viewport()->installEventFilter(this);
 
     // The action radio buttons act as push buttons: becoming checked by any means (mouse, Space,
     // accelerator, assistive technology) runs the action once, and every action unchecks them
     // all again, which an auto-exclusive radio button would refuse.
-    using Handler = void (TQuirlanF::*)();
-    static constexpr std::array<Handler, 12> handler = {
-        &TQuirlanF::AktionsRB0Click, &TQuirlanF::AktionsRB1Click,  &TQuirlanF::AktionsRB2Click,
-        &TQuirlanF::AktionsRB3Click, &TQuirlanF::AktionsRB4Click,  &TQuirlanF::AktionsRB5Click,
-        &TQuirlanF::AktionsRB6Click, &TQuirlanF::AktionsRB7Click,  &TQuirlanF::AktionsRB8Click,
-        &TQuirlanF::AktionsRB9Click, &TQuirlanF::AktionsRB10Click, &TQuirlanF::AktionsRB11Click,
-    };
     for (std::size_t i = 0; i < c.AktionsRB.size(); ++i) {
         QRadioButton* rb = c.AktionsRB[i];
         rb->setAutoExclusive(false);
-        connect(rb, &QRadioButton::toggled, this, [this, h = handler[i]](bool an) {
+        connect(rb, &QRadioButton::toggled, this, [this, nummer = static_cast<int>(i)](bool an) {
             if (an) {
-                (this->*h)();
+                AktionsRBClick(nummer);
             }
         });
     }
+    connect(c.EingabeE, &QLineEdit::textEdited, this, [this](const QString& text) {
+        partie_->Tippen(text.toStdString());
+        Darstellen(Anlass::Tippen);
+    });
 
     quirlan::ZugangEinrichten(c);
 
