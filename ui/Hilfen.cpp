@@ -30,8 +30,7 @@ Hilfen::Hilfen(TQuirlanF& fenster)
     f_.tasten_->ZusatztasteSetzen(u'H', [this] { Tipp(); });
     f_.tasten_->ZusatztasteSetzen(u'M', [this] { ZeigsMir(); });
     // Any key ends the replay at once and does nothing else, held as long as it may be.
-    f_.tasten_->UnterbrechbarSetzen([this] { return f_.partie_->VorfuehrungLaeuft(); },
-                                    [this] { Vorfuehrungsende(); });
+    f_.tasten_->UnterbrechenSetzen([this] { Vorfuehrungsende(); });
 
     takt_.setInterval(SchrittMillisekunden);
     connect(&takt_, &QTimer::timeout, this, &Hilfen::Vorfuehren);

@@ -1,50 +1,77 @@
 #include "TastenRegel.h"
 
+#include "partie/Partie.h"
+
+#include "Elementzuordnung.h"
+#include "Steuerelemente.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QPushButton>
-#include <QRadioButton>
 
-#include <algorithm>
+using quirlan::Element;
+using quirlan::Taste;
+using quirlan::Wirkung;
 
 namespace {
 
-bool Enthalten(const auto& liste, const QWidget* w) {
-    return std::find(liste.begin(), liste.end(), w) != liste.end();
-}
-
-// The accelerator letter of a caption: the character after a single "&", upper-cased.
-QChar Kurzbuchstabe(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == u'&') {
-            if (text[i + 1] != u'&') {
-                return text[i + 1].toUpper();
-            }
-            ++i;
+// The press in the rule's terms.
+quirlan::Tastendruck Druck(int key, Qt::KeyboardModifiers mods, bool wiederholung) {
+    quirlan::Tastendruck d{.taste = Taste::Andere,
+                           .zeichen = key,
+                           .umschalt = mods.testFlag(Qt::ShiftModifier),
+                           .strg = mods.testFlag(Qt::ControlModifier),
+                           .alt = mods.testFlag(Qt::AltModifier),
+                           .meta = mods.testFlag(Qt::MetaModifier),
+                           .wiederholung = wiederholung};
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        d.taste = Taste::Buchstabe;
+        d.zeichen = 'A' + (key - Qt::Key_A);
+    } else if (key >= Qt::Key_F1 && key <= Qt::Key_F35) {
+        d.taste = Taste::Funktion;
+        d.zeichen = 1 + (key - Qt::Key_F1);
+    } else {
+        switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            d.taste = Taste::Enter;
+            d.zeichen = Qt::Key_Return; // one key, on the keypad or not
+            break;
+        case Qt::Key_Escape:
+            d.taste = Taste::Escape;
+            break;
+        case Qt::Key_Up:
+            d.taste = Taste::Hoch;
+            break;
+        case Qt::Key_Down:
+            d.taste = Taste::Runter;
+            break;
+        case Qt::Key_Left:
+            d.taste = Taste::Links;
+            break;
+        case Qt::Key_Right:
+            d.taste = Taste::Rechts;
+            break;
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+            d.taste = Taste::Umschalt;
+            break;
+        default:
+            break;
         }
     }
-    return {};
-}
-
-QChar Buchstabe(const QKeyEvent& e) {
-    return QChar(u'A' + (e.key() - Qt::Key_A));
-}
-
-bool IstUmschalttaste(int key) {
-    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
-           key == Qt::Key_AltGr || key == Qt::Key_Meta;
-}
-
-// True when w and all its parents are visible and enabled, covered by another panel or not.
-bool KannFokusNehmen(const QWidget* w) {
-    return w != nullptr && w->isVisible() && w->isEnabled();
+    return d;
 }
 
 } // namespace
 
-TastenRegel::TastenRegel(Aufbau aufbau, QObject* parent) : QObject(parent), a_(std::move(aufbau)) {
+TastenRegel::TastenRegel(QWidget& fenster, const quirlan::Steuerelemente& c,
+                         const quirlan::Partie& partie, QObject* parent)
+    : QObject(parent), fenster_(fenster), c_(c), partie_(partie) {
     qApp->installEventFilter(this);
 }
 
@@ -60,8 +87,7 @@ void TastenRegel::FunktionstasteSetzen(int taste, std::function<void()> tun) {
     funktionstasten_.emplace_back(taste, std::move(tun));
 }
 
-void TastenRegel::UnterbrechbarSetzen(std::function<bool()> laeuft, std::function<void()> beenden) {
-    unterbrechbar_ = std::move(laeuft);
+void TastenRegel::UnterbrechenSetzen(std::function<void()> beenden) {
     unterbrechen_ = std::move(beenden);
 }
 
@@ -77,81 +103,13 @@ bool TastenRegel::Wiederholung(const QKeyEvent& e) const {
     return e.isAutoRepeat() || Paar(e);
 }
 
-bool TastenRegel::Nachlaufend(const QKeyEvent& e) const {
-    if (!nachlauf_) {
-        return false;
-    }
-    const bool tasteLos = nachlaufTaste_ == 0 || losgelassen_.taste == nachlaufTaste_;
-    const bool ohneUmschalten = (e.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    return Wiederholung(e) || !tasteLos || !ohneUmschalten;
-}
-
-void TastenRegel::Loslassen(int taste) {
-    if (taste == 0) {
-        return;
-    }
-    if (taste == gehalten_) {
-        gehalten_ = 0;
-    }
-    if (taste == nachlaufTaste_) {
-        nachlaufTaste_ = 0;
-    }
-}
-
-TastenRegel::Taste TastenRegel::Einordnen(const QKeyEvent& e, const QWidget* fokus) const {
-    const Qt::KeyboardModifiers mods = e.modifiers() & ~Qt::KeypadModifier;
-    const int key = e.key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (fokus == a_.eigeneTasten) {
-            return Taste::Keine;
-        }
-        // A focused push button would take a modified Enter as a click.
-        return mods == Qt::NoModifier ? Taste::Enter : Taste::Ohne;
-    }
-    if (key == Qt::Key_Escape && mods == Qt::NoModifier) {
-        return fokus == a_.eigeneTasten ? Taste::Keine : Taste::Escape;
-    }
-    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
-        const bool mitAlt =
-            mods == Qt::AltModifier || mods == (Qt::AltModifier | Qt::ShiftModifier);
-        const bool allein =
-            (mods & ~Qt::ShiftModifier) == Qt::NoModifier && !Enthalten(a_.texteingaben, fokus);
-        // Every accelerator letter is claimed, even while its control is unavailable.
-        const bool bekannt = std::any_of(a_.kurztasten.begin(), a_.kurztasten.end(),
-                                         [&](const QAbstractButton* b) {
-                                             return Kurzbuchstabe(b->text()) == Buchstabe(e);
-                                         }) ||
-                             std::any_of(zusatztasten_.begin(), zusatztasten_.end(),
-                                         [&](const auto& z) { return z.first == Buchstabe(e); });
-        return (mitAlt || allein) && bekannt ? Taste::Kurztaste : Taste::Keine;
-    }
-    if ((key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right) &&
-        mods == Qt::NoModifier && Enthalten(a_.pfeilfolge, fokus)) {
-        return Taste::Pfeil;
-    }
-    if (mods == Qt::NoModifier && std::any_of(funktionstasten_.begin(), funktionstasten_.end(),
-                                              [key](const auto& f) { return f.first == key; })) {
-        return Taste::Funktionstaste;
-    }
-    return Taste::Keine;
-}
-
-QAbstractButton* TastenRegel::KurztasteFuer(const QKeyEvent& e) const {
-    for (QAbstractButton* b : a_.kurztasten) {
-        if (Kurzbuchstabe(b->text()) == Buchstabe(e) && KannFokusNehmen(b)) {
-            return b;
-        }
-    }
-    return nullptr;
-}
-
 bool TastenRegel::eventFilter(QObject* ziel, QEvent* ereignis) {
     const QEvent::Type typ = ereignis->type();
     if (typ != QEvent::KeyPress && typ != QEvent::ShortcutOverride && typ != QEvent::KeyRelease) {
         return false;
     }
     auto* w = qobject_cast<QWidget*>(ziel);
-    if (w == nullptr || w->window() != a_.fenster) {
+    if (w == nullptr || w->window() != &fenster_) {
         return false;
     }
     auto* e = static_cast<QKeyEvent*>(ereignis);
@@ -163,113 +121,83 @@ bool TastenRegel::eventFilter(QObject* ziel, QEvent* ereignis) {
     if (typ == QEvent::KeyRelease) {
         if (neu && !e->isAutoRepeat()) {
             // Only a second release shows the first to be a true one; a press may follow it.
-            Loslassen(losgelassen_.taste);
+            regel_.Loslassen(Druck(losgelassen_.taste, Qt::NoModifier, false));
             losgelassen_ = {e->key(), e->timestamp()};
         }
         return false;
     }
-    // A key held down acts once: its repeats would compare, start the next task and open the
-    // input in one go, or type the accelerator letter into the field it has just opened.
     const bool wiederholung = Wiederholung(*e);
-    const bool nachlaufend = Nachlaufend(*e);
-    const bool wiederholt = e->key() == gehalten_ && wiederholung;
-    if (typ == QEvent::KeyPress && neu) {
+    const bool druecken = typ == QEvent::KeyPress && neu;
+    if (druecken) {
         if (!Paar(*e)) {
-            Loslassen(losgelassen_.taste);
+            regel_.Loslassen(Druck(losgelassen_.taste, Qt::NoModifier, false));
         }
         losgelassen_ = {};
         if (!wiederholung) {
             gedrueckt_ = {e->key(), e->timestamp()};
         }
-        nachlauf_ = nachlaufend;
     }
-    if (unterbrechbar_ && unterbrechbar_()) {
-        if (typ == QEvent::KeyPress && !wiederholung) {
-            nachlauf_ = true;
-            nachlaufTaste_ = e->key();
-            unterbrechen_();
-        }
-        e->accept(); // claimed from Qt's shortcuts as well
-        return true;
-    }
-    const bool stumm = wiederholt || nachlaufend || !ruhe_.hasExpired();
     QWidget* fokus = QApplication::focusWidget();
-    const Taste taste = stumm ? Taste::Ohne : Einordnen(*e, fokus);
-    if (taste == Taste::Keine) {
+    const quirlan::Tastenumstand umstand{.fokus = quirlan::ElementVon(c_, fokus),
+                                         .vorfuehrung = partie_.VorfuehrungLaeuft(),
+                                         .ruhe = !ruhe_.hasExpired()};
+    const quirlan::Tastendruck druck = Druck(e->key(), e->modifiers(), wiederholung);
+    const quirlan::Tastenwirkung wirkung = druecken
+                                               ? regel_.Druecken(partie_.Zeigen(), umstand, druck)
+                                               : regel_.Pruefen(partie_.Zeigen(), umstand, druck);
+    if (wirkung.wirkung == Wirkung::Keine) {
         return false;
     }
-    if (typ == QEvent::ShortcutOverride) {
-        // Claim the key so that no Qt shortcut fires, not even the mnemonic of a button, which
-        // would click it later on its own; the key press then comes to us.
-        e->accept();
-        return true;
-    }
-    if (taste != Taste::Pfeil && !IstUmschalttaste(e->key())) {
-        gehalten_ = e->key();
-    }
-    switch (taste) {
-    case Taste::Enter:
-        EnterDruecken(fokus);
-        break;
-    case Taste::Escape:
-        if (KannFokusNehmen(a_.abbrechen)) {
-            a_.abbrechen->click();
-        }
-        break;
-    case Taste::Kurztaste:
-        if (QAbstractButton* b = KurztasteFuer(*e)) {
-            if (qobject_cast<QRadioButton*>(b) != nullptr) {
-                b->setFocus(Qt::ShortcutFocusReason);
-            }
-            b->click();
-        }
-        for (const auto& [buchstabe, tun] : zusatztasten_) {
-            if (buchstabe == Buchstabe(*e)) {
-                tun();
-            }
-        }
-        break;
-    case Taste::Pfeil:
-        PfeilDruecken(*e, fokus);
-        break;
-    case Taste::Funktionstaste:
-        for (const auto& [funktion, tun] : funktionstasten_) {
-            if (funktion == e->key()) {
-                tun();
-            }
-        }
-        break;
-    case Taste::Keine:
-    case Taste::Ohne:
-        break;
+    // Claim the key so that no Qt shortcut fires, not even the mnemonic of a button, which would
+    // click it later on its own; the key press then comes here.
+    e->accept();
+    if (typ == QEvent::KeyPress) {
+        Wirken(wirkung, *e, fokus);
     }
     return true;
 }
 
-void TastenRegel::EnterDruecken(QWidget* fokus) {
-    if (auto* knopf = qobject_cast<QPushButton*>(fokus)) {
-        knopf->click();
-        return;
-    }
-    for (QPushButton* b : a_.suchfolge) {
-        if (b->isDefault() && KannFokusNehmen(b)) {
+void TastenRegel::Wirken(const quirlan::Tastenwirkung& wirkung, const QKeyEvent& e,
+                         QWidget* fokus) {
+    QWidget* ziel = quirlan::WidgetVon(c_, wirkung.ziel);
+    switch (wirkung.wirkung) {
+    case Wirkung::Klicken:
+        // A push button of the window's own beside the game's, such as the summary's, takes
+        // Enter when it has the focus.
+        if (auto* knopf = qobject_cast<QPushButton*>(fokus);
+            knopf != nullptr && quirlan::ElementVon(c_, fokus) == Element::Fenster &&
+            (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter)) {
+            knopf->click();
+        } else if (auto* b = qobject_cast<QAbstractButton*>(ziel)) {
             b->click();
-            return;
         }
-    }
-}
-
-void TastenRegel::PfeilDruecken(const QKeyEvent& e, QWidget* fokus) {
-    const bool vor = e.key() == Qt::Key_Down || e.key() == Qt::Key_Right;
-    const auto n = static_cast<std::ptrdiff_t>(a_.pfeilfolge.size());
-    const auto start =
-        std::find(a_.pfeilfolge.begin(), a_.pfeilfolge.end(), fokus) - a_.pfeilfolge.begin();
-    for (std::ptrdiff_t schritt = 1; schritt < n; ++schritt) {
-        const std::ptrdiff_t i = ((start + (vor ? schritt : -schritt)) % n + n) % n;
-        QWidget* kandidat = a_.pfeilfolge[static_cast<std::size_t>(i)];
-        if (KannFokusNehmen(kandidat)) {
-            kandidat->setFocus(Qt::OtherFocusReason);
-            return;
+        break;
+    case Wirkung::Waehlen:
+        ziel->setFocus(Qt::ShortcutFocusReason);
+        static_cast<QAbstractButton*>(ziel)->click();
+        break;
+    case Wirkung::Fokus:
+        ziel->setFocus(Qt::OtherFocusReason);
+        break;
+    case Wirkung::Zusatz:
+        for (const auto& [buchstabe, tun] : zusatztasten_) {
+            if (buchstabe == QChar(u'A' + (e.key() - Qt::Key_A))) {
+                tun();
+            }
         }
+        break;
+    case Wirkung::Funktion:
+        for (const auto& [funktion, tun] : funktionstasten_) {
+            if (funktion == e.key()) {
+                tun();
+            }
+        }
+        break;
+    case Wirkung::Unterbrechen:
+        unterbrechen_();
+        break;
+    case Wirkung::Keine:
+    case Wirkung::Nichts:
+        break;
     }
 }

@@ -13,9 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <algorithm>
 #include <limits>
-#include <vector>
 
 void TQuirlanF::Verbinden() {
     connect(c.AufgabeBB, &QPushButton::clicked, this, &TQuirlanF::AufgabeBBClick);
@@ -49,22 +47,7 @@ void TQuirlanF::Verbinden() {
     // Long operands are checked and pushed whole, never cut at Qt's default limit.
     c.EingabeE->setMaxLength(std::numeric_limits<int>::max());
 
-    std::vector<QWidget*> pfeilfolge(c.AktionsRB.begin(), c.AktionsRB.end());
-    // Arrow keys follow the panel's tab order: "Variable übernehmen" ... "Letzte Aktion
-    // widerrufen", then "Gegenzahl".
-    std::rotate(pfeilfolge.begin(), pfeilfolge.begin() + 1, pfeilfolge.end());
-    tasten_ = new TastenRegel(
-        {
-            .fenster = this,
-            .suchfolge = {c.AufgabeBB, c.CheckBB, c.ZahlB, c.VarB, c.ClearBB, c.EndeBB, c.DokuB},
-            .abbrechen = c.ClearBB,
-            .eigeneTasten = c.DokuM,
-            .texteingaben = {c.EingabeE, c.DokuM},
-            .kurztasten = {c.AufgabeBB, c.CheckBB, c.ZahlB, c.VarB, c.AktionsRB3, c.AktionsRB4,
-                           c.AktionsRB5, c.AktionsRB6, c.AktionsRB7, c.AktionsRB0},
-            .pfeilfolge = pfeilfolge,
-        },
-        this);
+    tasten_ = new TastenRegel(*this, c, *partie_, this);
 }
 
 void TQuirlanF::FokusZumFenster() {
