@@ -11,6 +11,7 @@
 #include "bauplan/Tipp.h"
 #include "game/Spiel.h"
 #include "ui/Bausteine.h"
+#include "ui/Elementzuordnung.h"
 #include "ui/Quirlanu.h"
 #include "ui/Skalierung.h"
 
@@ -181,44 +182,9 @@ public:
     [[nodiscard]] const QString& Letzter() const { return letzter_; }
 
 private:
-    [[nodiscard]] QWidget* Widget(Element e) const {
-        switch (e) {
-        case Element::AufgabeBB:
-            return c_.AufgabeBB;
-        case Element::CheckBB:
-            return c_.CheckBB;
-        case Element::ZahlB:
-            return c_.ZahlB;
-        case Element::VarB:
-            return c_.VarB;
-        case Element::ClearBB:
-            return c_.ClearBB;
-        case Element::EndeBB:
-            return c_.EndeBB;
-        case Element::DokuB:
-            return c_.DokuB;
-        case Element::EingabeE:
-            return c_.EingabeE;
-        case Element::DokuM:
-            return c_.DokuM;
-        default:
-            if (const auto n = AktionsNummer(e)) {
-                return c_.AktionsRB[static_cast<std::size_t>(*n)];
-            }
-            return nullptr;
-        }
-    }
+    [[nodiscard]] QWidget* Widget(Element e) const { return WidgetVon(c_, e); }
 
-    [[nodiscard]] Element Fokus() const {
-        QWidget* fokus = QApplication::focusWidget();
-        for (int i = 0; i <= static_cast<int>(Element::DokuM); ++i) {
-            const auto e = static_cast<Element>(i);
-            if (Widget(e) == fokus) {
-                return e;
-            }
-        }
-        return Element::Fenster;
-    }
+    [[nodiscard]] Element Fokus() const { return ElementVon(c_, QApplication::focusWidget()); }
 
     // A mouse click, where the pupil can reach the control: the help and the end panel cover the
     // task area's buttons, and "Programm-Ende" would close the window.
