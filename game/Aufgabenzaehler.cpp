@@ -52,6 +52,14 @@ void Aufgabenzaehler::Vergleichen(std::string_view term, bool richtig) {
     stand_.gleicherWert = richtig || GleicherWert(stand_.aufgabe, term);
 }
 
+void Aufgabenzaehler::Erklaert(std::string fehlerart) {
+    stand_.fehlerart = std::move(fehlerart);
+}
+
+void Aufgabenzaehler::Geplant(Bauumfang bester) {
+    stand_.bester = bester;
+}
+
 void Aufgabenzaehler::Beenden(int punkte, Uhrzeit jetzt) {
     stand_.punkteNachher = punkte;
     stand_.ende = jetzt;

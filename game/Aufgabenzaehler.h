@@ -17,6 +17,13 @@ enum class Handlung {
     Loeschen, // clearing the slots
 };
 
+// The size of a build: its steps and, of them, exchanges.
+struct Bauumfang {
+    int aktionen = 0;
+    int tausche = 0;
+    bool operator==(const Bauumfang&) const = default;
+};
+
 // The facts of one task, from its start to its end.
 struct Aufgabenstand {
     std::string aufgabe{};
@@ -34,6 +41,11 @@ struct Aufgabenstand {
     std::string term{};            // the compared term
     // Whether the compared term has the task's value (GleicherWert); nullopt while not compared.
     std::optional<bool> gleicherWert{};
+    // Where the compared term is not the task's text: the kind of its first difference, in the
+    // word the record uses (ArtName); empty otherwise.
+    std::string fehlerart{};
+    // The task's cheapest build, where it has one.
+    std::optional<Bauumfang> bester{};
     Uhrzeit beginn{};
     Uhrzeit ende{};
 
@@ -49,6 +61,9 @@ public:
     void TippGegeben();
     void Vorgefuehrt();
     void Vergleichen(std::string_view term, bool richtig);
+    // The kind of difference the comparison found, as ArtName words it.
+    void Erklaert(std::string fehlerart);
+    void Geplant(Bauumfang bester);
     // The task ends with these points; the facts stay readable until the next one begins.
     void Beenden(int punkte, Uhrzeit jetzt);
 

@@ -255,6 +255,11 @@ void Partie::AufgabeAbschliessen() {
         return;
     }
     offen_ = false;
+    if (aufgabenende_) {
+        if (const auto& plan = BesterPlan()) {
+            zaehler_.Geplant({static_cast<int>(plan->size()), AnzahlTausche(*plan)});
+        }
+    }
     zaehler_.Beenden(spiel_.Punkte, uhr_());
     if (aufgabenende_) {
         aufgabenende_(zaehler_.Stand(), listenplatz_);
@@ -289,6 +294,8 @@ void Partie::AufgabeBBClick() {
 
 void Partie::AufgabeStellen() {
     AufgabeAbschliessen();
+    geplant_ = false;
+    besterPlan_.reset();
     const bool erste = !zaehler_.Begonnen();
     if (startlevel_ && erste && liste_.empty()) {
         spiel_.Level = *startlevel_;

@@ -133,6 +133,8 @@ private:
     [[nodiscard]] std::string TippStand(const std::string& rat) const;
     [[nodiscard]] std::optional<Schritt> NaechsteUebernahme(const std::optional<Weg>& weg) const;
     [[nodiscard]] std::string TippBeiEingabe(const Schritt& uebernahme);
+    // The task's cheapest build, planned once for the replay and the task's facts.
+    [[nodiscard]] const std::optional<Bauplan>& BesterPlan();
 
     std::unique_ptr<Zufallsquelle> zufall_;
     Uhr uhr_;
@@ -154,6 +156,8 @@ private:
     bool tippZuSehen_ = false;
     std::string bezahlterTipp_; // the stand the last tip was paid for, until the next task
     bool laeuft_ = false;
+    bool geplant_ = false; // besterPlan_ holds the task's
+    std::optional<Bauplan> besterPlan_;
     Bauplan vorfuehrung_;
     std::size_t naechsterSchritt_ = 0;
     bool hinweisGemerkt_ = false;

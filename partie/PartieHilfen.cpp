@@ -155,15 +155,23 @@ std::string Partie::TippBeiEingabe(const Schritt& uebernahme) {
                      {Zitat(uebernahme.operand)});
 }
 
+const std::optional<Bauplan>& Partie::BesterPlan() {
+    if (!geplant_) {
+        besterPlan_ = BauplanFinden(spiel_.Aufgabe);
+        geplant_ = true;
+    }
+    return besterPlan_;
+}
+
 bool Partie::ZeigsMir() {
     if (!ZeigenMoeglich()) {
         return false;
     }
-    auto plan = BauplanFinden(spiel_.Aufgabe);
+    const auto& plan = BesterPlan();
     if (!plan) {
         return false;
     }
-    vorfuehrung_ = std::move(*plan);
+    vorfuehrung_ = *plan;
     naechsterSchritt_ = 0;
     zaehler_.Vorgefuehrt();
     Aufheben();
@@ -234,6 +242,11 @@ void Partie::Verglichen() {
     const bool richtig = spiel_.Richtig(term);
     zaehler_.Vergleichen(term, richtig);
     const bool wieAufgabe = richtig && term == spiel_.Aufgabe;
+    // What differs, once for the note and the task's facts.
+    auto erklaerung = term == spiel_.Aufgabe ? std::nullopt : Erklaeren(spiel_.Aufgabe, term);
+    if (erklaerung) {
+        zaehler_.Erklaert(std::string(ArtName(erklaerung->art)));
+    }
     if (wieAufgabe && AndersGebaut(spiel_.Aufgabe, {term, stapel_.AufbauVon(0)})) {
         // The text counts; the tree the pupil sees is another than the task's.
         HinweisZeigen(Einsetzen(Uebersetzt("quirlan::Hilfen",
@@ -250,7 +263,7 @@ void Partie::Verglichen() {
                              "Richtig – in der Aufgabe stehen die Faktoren andersherum")
                 : Uebersetzt("quirlan::Hilfen",
                              "Richtig – in der Aufgabe stehen die Summanden andersherum"));
-    } else if (auto erklaerung = Erklaeren(spiel_.Aufgabe, term)) {
+    } else if (erklaerung) {
         // The sentence names the place; the front end marks it in the task and the term.
         HinweisZeigen(zaehler_.Stand().gleicherWert == true
                           ? Einsetzen(Uebersetzt("quirlan::Hilfen",

@@ -1,8 +1,6 @@
 #include "Zeile.h"
 
 #include "Protokoll.h"
-#include "bauplan/Bauplan.h"
-#include "bauplan/Unterschied.h"
 
 #include <algorithm>
 #include <ctime>
@@ -27,14 +25,6 @@ std::string ZeitText(Uhrzeit zeit) {
 
 std::vector<std::string> Spalten(const Aufgabenstand& stand, std::string_view name,
                                  const Herkunft& herkunft) {
-    const std::optional<Bauplan> bester = BauplanFinden(stand.aufgabe);
-    std::string fehlerart;
-    // After "nein", and after a "ja" that a list gave a term other than the task (swapped parts).
-    if (stand.richtig && stand.term != stand.aufgabe) {
-        if (const auto erklaerung = Erklaeren(stand.aufgabe, stand.term)) {
-            fehlerart = ArtName(erklaerung->art);
-        }
-    }
     const auto sekunden =
         std::chrono::duration_cast<std::chrono::seconds>(stand.ende - stand.beginn).count();
     return {
@@ -51,13 +41,13 @@ std::vector<std::string> Spalten(const Aufgabenstand& stand, std::string_view na
         Zahl(stand.punkteNachher),
         Zahl(stand.aktionen),
         Zahl(stand.tausche),
-        bester ? Zahl(static_cast<long long>(bester->size())) : "",
-        bester ? Zahl(AnzahlTausche(*bester)) : "",
+        stand.bester ? Zahl(stand.bester->aktionen) : "",
+        stand.bester ? Zahl(stand.bester->tausche) : "",
         Zahl(stand.tipps),
         Zahl(stand.widerrufe),
         Zahl(stand.loeschen),
         stand.vorgefuehrt ? "ja" : "nein",
-        fehlerart,
+        stand.fehlerart,
         Zahl(std::max<long long>(sekunden, 0)),
         herkunft.nummer ? Zahl(static_cast<long long>(*herkunft.nummer)) : "",
         stand.richtig ? stand.term : "",

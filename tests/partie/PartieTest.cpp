@@ -296,6 +296,69 @@ TEST(Partie, NotesWhatTheComparedTermHasOfTheTask) {
     }
 }
 
+// A task's reported facts carry what the game worked out for it: its cheapest build, and where
+// the compared term is not the task's text, the kind of its first difference.
+TEST(Partie, ReportsTheCheapestBuildAndTheKindOfMistakeWithATasksFacts) {
+    struct Fall {
+        const char* name;
+        const char* aufgabe;
+        bool vertauschtRichtig;
+        std::vector<std::string> operanden; // pushed in this order
+        std::vector<int> aktionen;          // then checked in this order
+        bool vergleichen;
+        std::string fehlerart;
+        Bauumfang bester;
+    };
+    const Fall faelle[] = {
+        {"the task itself", "a + b", false, {"a", "b"}, {3}, true, "", {3, 0}},
+        {"swapped on a list that counts them",
+         "a * b",
+         true,
+         {"b", "a"},
+         {5},
+         true,
+         "vertauscht",
+         {3, 0}},
+        {"a part missing",
+         "a + b + c",
+         false,
+         {"a", "b"},
+         {3},
+         true,
+         std::string(ArtName(Erklaeren("a + b + c", "a + b")->art)),
+         {5, 0}},
+        {"left open", "x * 12 - 7", false, {"x"}, {}, false, "", {5, 0}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Partie p = Neu({});
+        std::vector<Aufgabenstand> beendet;
+        p.BeiAufgabenende([&beendet](const Aufgabenstand& s, std::optional<std::size_t>) {
+            beendet.push_back(s);
+        });
+        p.AufgabenVorgeben({f.aufgabe, "x"}, f.vertauschtRichtig);
+        p.Beginnen();
+        p.DokuTextKlicken();
+        for (const std::string& operand : f.operanden) {
+            if (p.VariableEintippen() == Eingabefolge::Abgelehnt) {
+                p.VariableEintippen();
+            }
+            p.Tippen(operand);
+            ASSERT_EQ(p.VariableEintippen(), Eingabefolge::Uebernommen);
+        }
+        for (const int aktion : f.aktionen) {
+            ASSERT_TRUE(p.Aktion(aktion));
+        }
+        if (f.vergleichen) {
+            ASSERT_TRUE(p.Vergleichen());
+        }
+        p.AufgabeAbschliessen();
+        ASSERT_EQ(beendet.size(), 1U);
+        EXPECT_EQ(beendet.front().fehlerart, f.fehlerart);
+        EXPECT_EQ(beendet.front().bester, f.bester);
+    }
+}
+
 // "Zeig's mir" replays the cheapest build from empty slots, a step at a time or the rest at once
 // when the pupil acts; points, verdict and buttons stay, and the actions then fit the replayed
 // slots.

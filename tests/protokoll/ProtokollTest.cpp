@@ -58,16 +58,22 @@ TEST_F(Protokoll, SpaltenEinerGespieltenAufgabe) {
     richtig.tausche = 1;
     richtig.widerrufe = 1;
     richtig.gleicherWert = true;
+    richtig.bester = {3, 0};
     Aufgabenstand falsch = Gespielt("( x - 3 ) * y", false, "( x - 4 ) * y");
     falsch.punkteVorher = 4;
     falsch.tipps = 2;
     falsch.loeschen = 1;
     falsch.vorgefuehrt = true;
     falsch.gleicherWert = false;
-    const Aufgabenstand offen = Gespielt("a * b ^ c", std::nullopt, "");
+    falsch.fehlerart = "operand";
+    falsch.bester = {5, 0};
+    Aufgabenstand offen = Gespielt("a * b ^ c", std::nullopt, "");
+    offen.bester = {5, 0};
     // A list that counts swapped parts as right: "ja", with what was swapped and the same value.
     Aufgabenstand vertauscht = Gespielt("( p + h ) * 58", true, "58 * ( p + h )");
     vertauscht.gleicherWert = true;
+    vertauscht.fehlerart = "vertauscht";
+    vertauscht.bester = {5, 0};
     // A vector, not an array: optimising, GCC 12 falsely warns the array's strings may be unset.
     const std::vector<Fall> faelle = {
         {"Lena",
