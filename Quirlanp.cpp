@@ -1,9 +1,9 @@
 #include "aufgabenliste/Antwort.h"
 #include "sprache/Sprache.h"
-#include "ui/Listenbericht.h"
-#include "ui/Quirlanu.h"
-#include "ui/Schriftvorlauf.h"
-#include "ui/Schulschriftschalter.h"
+#include "ui/aussehen/Schriftvorlauf.h"
+#include "ui/aussehen/Schulschriftschalter.h"
+#include "ui/fenster/Quirlanu.h"
+#include "ui/lektion/Listenbericht.h"
 
 #include <QApplication>
 #include <QFile>

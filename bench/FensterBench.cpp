@@ -3,7 +3,7 @@
 // view shown.
 #include "game/Zufall.h"
 #include "ui/Bausteine.h"
-#include "ui/Quirlanu.h"
+#include "ui/fenster/Quirlanu.h"
 
 #include <QApplication>
 #include <QLineEdit>

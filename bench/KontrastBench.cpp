@@ -4,9 +4,9 @@
 // messages of the input area in both looks, and the high-contrast palette itself: each background
 // with the text colours drawn on it.
 #include "game/Zufall.h"
-#include "ui/Kontrast.h"
-#include "ui/Quirlanu.h"
-#include "ui/Textpaare.h"
+#include "ui/aussehen/Kontrast.h"
+#include "ui/aussehen/Textpaare.h"
+#include "ui/fenster/Quirlanu.h"
 
 #include <QApplication>
 #include <QPushButton>

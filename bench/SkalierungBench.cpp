@@ -2,7 +2,7 @@
 // every control, font and picture is scaled, beside a change of size that leaves the layout at
 // its design size (a little smaller, scroll bars), as every resize was before scaling.
 #include "game/Zufall.h"
-#include "ui/Quirlanu.h"
+#include "ui/fenster/Quirlanu.h"
 
 #include <QApplication>
 #include <QTest>

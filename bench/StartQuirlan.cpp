@@ -8,9 +8,9 @@
 #include "ErstesBild.h"
 
 #include "sprache/Sprache.h"
-#include "ui/Druckmodul.h"
-#include "ui/Quirlanu.h"
-#include "ui/Schriftvorlauf.h"
+#include "ui/aussehen/Schriftvorlauf.h"
+#include "ui/fenster/Quirlanu.h"
+#include "ui/lektion/Druckmodul.h"
 
 #include <QStringList>
 

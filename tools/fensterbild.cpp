@@ -13,7 +13,7 @@
 #include "game/Zufall.h"
 #include "sprache/Sprache.h"
 #include "ui/Bausteine.h"
-#include "ui/Quirlanu.h"
+#include "ui/fenster/Quirlanu.h"
 
 #include <QApplication>
 #include <QTest>

@@ -11,9 +11,9 @@
 #include "bauplan/Tipp.h"
 #include "game/Spiel.h"
 #include "ui/Bausteine.h"
-#include "ui/Elementzuordnung.h"
-#include "ui/Quirlanu.h"
 #include "ui/Skalierung.h"
+#include "ui/fenster/Elementzuordnung.h"
+#include "ui/fenster/Quirlanu.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // Plays two tasks of a list with a results folder through the real window, then dies by SIGKILL
 // the way a killed game does: no handler, no destructor, no flush at exit.
 #include "ui/Bausteine.h"
-#include "ui/Quirlanu.h"
+#include "ui/fenster/Quirlanu.h"
 
 #include <QApplication>
 #include <QLineEdit>

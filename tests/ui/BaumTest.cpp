@@ -2,7 +2,7 @@
 #include "Spielfenster.h"
 
 #include "bauplan/Unterschied.h"
-#include "ui/Baumansicht.h"
+#include "ui/baum/Baumansicht.h"
 
 #include <QAccessible>
 #include <QCoreApplication>

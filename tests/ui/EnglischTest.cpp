@@ -3,7 +3,7 @@
 #include "Spielfenster.h"
 
 #include "sprache/Sprache.h"
-#include "ui/Zugang.h"
+#include "ui/fenster/Zugang.h"
 
 #include <QAccessible>
 #include <QGroupBox>

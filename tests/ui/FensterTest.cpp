@@ -1,6 +1,6 @@
 #include "game/Spiel.h"
 #include "ui/Bausteine.h"
-#include "ui/Quirlanu.h"
+#include "ui/fenster/Quirlanu.h"
 
 #include <QAbstractButton>
 #include <QApplication>

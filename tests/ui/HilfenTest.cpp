@@ -2,8 +2,8 @@
 #include "Spielfenster.h"
 
 #include "ui/Bausteine.h"
-#include "ui/Hilfen.h"
-#include "ui/Markierung.h"
+#include "ui/hilfen/Hilfen.h"
+#include "ui/hilfen/Markierung.h"
 
 #include "bauplan/Zitat.h"
 

@@ -2,9 +2,9 @@
 // given back exactly, the choice remembered.
 #include "Spielfenster.h"
 
-#include "ui/Kontrast.h"
-#include "ui/Kontrastschalter.h"
-#include "ui/Textpaare.h"
+#include "ui/aussehen/Kontrast.h"
+#include "ui/aussehen/Kontrastschalter.h"
+#include "ui/aussehen/Textpaare.h"
 
 #include <QCoreApplication>
 #include <QSettings>

@@ -1,7 +1,7 @@
 // School notation, switched by the context menu as a teacher switches it, and remembered.
 #include "Spielfenster.h"
 
-#include "ui/Schulschriftschalter.h"
+#include "ui/aussehen/Schulschriftschalter.h"
 
 #include "bauplan/Unterschied.h"
 #include "schulschrift/Schulschrift.h"

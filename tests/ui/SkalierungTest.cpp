@@ -1,7 +1,7 @@
 #include "Spielfenster.h"
 
-#include "ui/Baumansicht.h"
-#include "ui/Markierung.h"
+#include "ui/baum/Baumansicht.h"
+#include "ui/hilfen/Markierung.h"
 
 #include <QLabel>
 #include <QScreen>

@@ -2,7 +2,7 @@
 // what they cost.
 #include "Spielfenster.h"
 
-#include "ui/Markierung.h"
+#include "ui/hilfen/Markierung.h"
 
 #include "bauplan/Zitat.h"
 

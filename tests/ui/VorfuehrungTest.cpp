@@ -2,7 +2,7 @@
 #include "Haltepaare.h"
 #include "Spielfenster.h"
 
-#include "ui/Hilfen.h"
+#include "ui/hilfen/Hilfen.h"
 
 #include <QLabel>
 

@@ -2,7 +2,7 @@
 // that announce a changed slot, task, score, level or verdict.
 #include "Spielfenster.h"
 
-#include "ui/Zugang.h"
+#include "ui/fenster/Zugang.h"
 
 #include <QAccessible>
 #include <QFrame>

@@ -2,17 +2,17 @@
 
 #include "partie/Partie.h"
 
-#include "Baumbereich.h"
-#include "Bausteine.h"
-#include "Bilder.h"
 #include "Fenstergroesse.h"
-#include "Hilfen.h"
-#include "Kontrastschalter.h"
-#include "Lektion.h"
-#include "Schriftvorlauf.h"
-#include "Schulschriftschalter.h"
-#include "Skalierung.h"
 #include "Zugang.h"
+#include "ui/Bausteine.h"
+#include "ui/Bilder.h"
+#include "ui/Skalierung.h"
+#include "ui/aussehen/Kontrastschalter.h"
+#include "ui/aussehen/Schriftvorlauf.h"
+#include "ui/aussehen/Schulschriftschalter.h"
+#include "ui/baum/Baumbereich.h"
+#include "ui/hilfen/Hilfen.h"
+#include "ui/lektion/Lektion.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "Markierung.h"
 
-#include "Skalierung.h"
+#include "ui/Skalierung.h"
 
 #include <QPainter>
 #include <QPen>

@@ -3,7 +3,7 @@
 
 #include "partie/Partie.h"
 
-#include "Lektion.h"
+#include "ui/lektion/Lektion.h"
 
 #include <QApplication>
 #include <QEvent>

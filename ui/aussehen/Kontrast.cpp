@@ -1,6 +1,6 @@
 #include "Kontrast.h"
 
-#include "Steuerelemente.h"
+#include "ui/Steuerelemente.h"
 
 #include <algorithm>
 #include <array>

@@ -2,9 +2,9 @@
 
 #include "partie/Partie.h"
 
-#include "Bausteine.h"
-#include "Einstellungen.h"
-#include "Quirlanu.h"
+#include "ui/Bausteine.h"
+#include "ui/fenster/Einstellungen.h"
+#include "ui/fenster/Quirlanu.h"
 
 #include "schulschrift/Schulschrift.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Steuerelemente.h"
+#include "ui/Steuerelemente.h"
 
 #include "game/Zufall.h"
 

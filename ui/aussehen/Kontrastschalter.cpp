@@ -1,11 +1,11 @@
 #include "Kontrastschalter.h"
 
-#include "Baumansicht.h"
-#include "Bausteine.h"
-#include "Einstellungen.h"
 #include "Kontrast.h"
-#include "Quirlanu.h"
-#include "TastenRegel.h"
+#include "ui/Bausteine.h"
+#include "ui/baum/Baumansicht.h"
+#include "ui/fenster/Einstellungen.h"
+#include "ui/fenster/Quirlanu.h"
+#include "ui/fenster/TastenRegel.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -3,15 +3,15 @@
 
 #include "partie/Partie.h"
 
-#include "Baumbereich.h"
-#include "Bausteine.h"
 #include "Elementzuordnung.h"
-#include "Hilfen.h"
-#include "Lektion.h"
-#include "Schulschriftschalter.h"
-#include "Skalierung.h"
 #include "TastenRegel.h"
 #include "Zugang.h"
+#include "ui/Bausteine.h"
+#include "ui/Skalierung.h"
+#include "ui/aussehen/Schulschriftschalter.h"
+#include "ui/baum/Baumbereich.h"
+#include "ui/hilfen/Hilfen.h"
+#include "ui/lektion/Lektion.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -3,10 +3,10 @@
 #include "partie/Partie.h"
 
 #include "Baumansicht.h"
-#include "Einstellungen.h"
-#include "Quirlanu.h"
-#include "Skalierung.h"
-#include "TastenRegel.h"
+#include "ui/Skalierung.h"
+#include "ui/fenster/Einstellungen.h"
+#include "ui/fenster/Quirlanu.h"
+#include "ui/fenster/TastenRegel.h"
 
 #include <QMenu>
 

@@ -2,13 +2,13 @@
 
 #include "partie/Partie.h"
 
-#include "DokuText.h"
 #include "Fortschritt.h"
 #include "Listenbericht.h"
 #include "NamenDialog.h"
-#include "Quirlanu.h"
-#include "Skalierung.h"
 #include "Zusammenfassung.h"
+#include "ui/DokuText.h"
+#include "ui/Skalierung.h"
+#include "ui/fenster/Quirlanu.h"
 
 #include "aufgabenliste/Antwort.h"
 #include "aufgabenliste/Aufgabenliste.h"

@@ -1,8 +1,8 @@
 #include "Textpaare.h"
 
-#include "Baumansicht.h"
-#include "Bausteine.h"
-#include "Markierung.h"
+#include "ui/Bausteine.h"
+#include "ui/baum/Baumansicht.h"
+#include "ui/hilfen/Markierung.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #include "Baumansicht.h"
 
-#include "Skalierung.h"
-#include "Steuerelemente.h"
+#include "ui/Skalierung.h"
+#include "ui/Steuerelemente.h"
 
 #include <QAccessible>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "Zusammenfassung.h"
 
 #include "Druckmodul.h"
-#include "Skalierung.h"
-#include "Steuerelemente.h"
+#include "ui/Skalierung.h"
+#include "ui/Steuerelemente.h"
 
 #include <QEvent>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #include "Elementzuordnung.h"
 
-#include "Steuerelemente.h"
+#include "ui/Steuerelemente.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -1,7 +1,7 @@
 #include "Fortschritt.h"
 
-#include "Skalierung.h"
-#include "Steuerelemente.h"
+#include "ui/Skalierung.h"
+#include "ui/Steuerelemente.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "partie/Partie.h"
 
 #include "Elementzuordnung.h"
-#include "Steuerelemente.h"
+#include "ui/Steuerelemente.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // Notes to the pupil beside the game's own controls, in the free right part of the input area.
 #include "Quirlanu.h"
 
-#include "Bausteine.h"
-#include "Schulschriftschalter.h"
-#include "Skalierung.h"
+#include "ui/Bausteine.h"
+#include "ui/Skalierung.h"
+#include "ui/aussehen/Schulschriftschalter.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -3,7 +3,7 @@
 
 #include "partie/Partie.h"
 
-#include "Bausteine.h"
+#include "ui/Bausteine.h"
 
 #include "TastenRegel.h"
 #include "Zugang.h"

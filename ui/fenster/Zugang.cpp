@@ -1,8 +1,8 @@
 #include "Zugang.h"
 
-#include "Bausteine.h"
 #include "Quirlanu.h"
-#include "Steuerelemente.h"
+#include "ui/Bausteine.h"
+#include "ui/Steuerelemente.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

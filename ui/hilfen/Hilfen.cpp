@@ -2,15 +2,15 @@
 
 #include "partie/Partie.h"
 
-#include "Baumbereich.h"
-#include "Bausteine.h"
-#include "Elementzuordnung.h"
-#include "Kontrastschalter.h"
-#include "Lektion.h"
 #include "Markierung.h"
-#include "Quirlanu.h"
-#include "Schulschriftschalter.h"
-#include "TastenRegel.h"
+#include "ui/Bausteine.h"
+#include "ui/aussehen/Kontrastschalter.h"
+#include "ui/aussehen/Schulschriftschalter.h"
+#include "ui/baum/Baumbereich.h"
+#include "ui/fenster/Elementzuordnung.h"
+#include "ui/fenster/Quirlanu.h"
+#include "ui/fenster/TastenRegel.h"
+#include "ui/lektion/Lektion.h"
 
 #include <QApplication>
 #include <QMenu>
