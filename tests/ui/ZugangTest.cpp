@@ -67,6 +67,7 @@ private slots:
     void rahmenSchweigen();
     void aenderungenWerdenAngesagt();
     void pokaleInWorten();
+    void eingabeVomScreenreader();
 };
 
 void ZugangTest::initTestCase() {
@@ -209,6 +210,20 @@ void ZugangTest::pokaleInWorten() {
     QCOMPARE(quirlan::PokaleInWorten(1), QStringLiteral("1 Pokal"));
     QCOMPARE(quirlan::PokaleInWorten(3), QStringLiteral("3 Pokale"));
     QCOMPARE(quirlan::PokaleInWorten(12), QStringLiteral("12 Pokale"));
+}
+
+void ZugangTest::eingabeVomScreenreader() {
+    // An operand that assistive technology writes into the input field is taken over as a typed
+    // one is.
+    Spielfenster s(Einfach(Var('a'), Summe, Var('b')));
+    s.Taste(Qt::Key_Return); // closes the help
+    s.Taste(Qt::Key_V, Qt::AltModifier);
+    QVERIFY(s.c.EingabeE->isVisible());
+    QAccessible::queryAccessibleInterface(s.c.EingabeE)
+        ->setText(QAccessible::Value, QStringLiteral("k"));
+    s.Taste(Qt::Key_Return);
+    QCOMPARE(s.c.Mem0L->text(), QStringLiteral("k"));
+    QVERIFY(s.c.EingabeE->isHidden());
 }
 
 QTEST_MAIN(ZugangTest)

@@ -37,9 +37,14 @@ void TQuirlanF::Verbinden() {
             }
         });
     }
-    connect(c.EingabeE, &QLineEdit::textEdited, this, [this](const QString& text) {
-        partie_->Tippen(text.toStdString());
-        Darstellen(Anlass::Tippen);
+    // Any change of the field's text is typing: a key, a paste, or a screen reader setting it. The
+    // text the game gave it itself is no news.
+    connect(c.EingabeE, &QLineEdit::textChanged, this, [this](const QString& text) {
+        std::string getippt = text.toStdString();
+        if (getippt != partie_->Zeigen().feldText) {
+            partie_->Tippen(std::move(getippt));
+            Darstellen(Anlass::Tippen);
+        }
     });
 
     quirlan::ZugangEinrichten(c);
