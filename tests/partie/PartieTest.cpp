@@ -37,6 +37,22 @@ Element Vorgabe(const Anzeige& a) {
     return w.wirkung == Wirkung::Klicken ? w.ziel : Element::Fenster;
 }
 
+// From the start: the help closed, the variables pushed in this order, then the actions checked.
+void Bauen(Partie& p, const std::vector<std::string>& operanden, const std::vector<int>& aktionen) {
+    p.Beginnen();
+    p.DokuTextKlicken();
+    for (const std::string& operand : operanden) {
+        if (p.VariableEintippen() == Eingabefolge::Abgelehnt) {
+            p.VariableEintippen();
+        }
+        p.Tippen(operand);
+        ASSERT_EQ(p.VariableEintippen(), Eingabefolge::Uebernommen);
+    }
+    for (const int aktion : aktionen) {
+        ASSERT_TRUE(p.Aktion(aktion));
+    }
+}
+
 std::string Slots(const Partie& p) {
     const TermStapel& s = p.Stapel();
     return s.Mem2.Text + " | " + s.Mem1.Text + " | " + s.Mem0.Text;
@@ -278,17 +294,9 @@ TEST(Partie, NotesWhatTheComparedTermHasOfTheTask) {
         SCOPED_TRACE(f.name);
         Partie p = Neu({});
         p.AufgabenVorgeben({f.aufgabe, "x"}, f.vertauschtRichtig);
-        p.Beginnen();
-        p.DokuTextKlicken();
-        for (const std::string& operand : f.operanden) {
-            if (p.VariableEintippen() == Eingabefolge::Abgelehnt) {
-                p.VariableEintippen();
-            }
-            p.Tippen(operand);
-            ASSERT_EQ(p.VariableEintippen(), Eingabefolge::Uebernommen);
-        }
-        for (const int aktion : f.aktionen) {
-            ASSERT_TRUE(p.Aktion(aktion));
+        Bauen(p, f.operanden, f.aktionen);
+        if (HasFatalFailure()) {
+            return;
         }
         ASSERT_TRUE(p.Vergleichen());
         EXPECT_EQ(p.Zeigen().signal, f.signal);
@@ -337,17 +345,9 @@ TEST(Partie, ReportsTheCheapestBuildAndTheKindOfMistakeWithATasksFacts) {
             beendet.push_back(s);
         });
         p.AufgabenVorgeben({f.aufgabe, "x"}, f.vertauschtRichtig);
-        p.Beginnen();
-        p.DokuTextKlicken();
-        for (const std::string& operand : f.operanden) {
-            if (p.VariableEintippen() == Eingabefolge::Abgelehnt) {
-                p.VariableEintippen();
-            }
-            p.Tippen(operand);
-            ASSERT_EQ(p.VariableEintippen(), Eingabefolge::Uebernommen);
-        }
-        for (const int aktion : f.aktionen) {
-            ASSERT_TRUE(p.Aktion(aktion));
+        Bauen(p, f.operanden, f.aktionen);
+        if (HasFatalFailure()) {
+            return;
         }
         if (f.vergleichen) {
             ASSERT_TRUE(p.Vergleichen());
