@@ -92,6 +92,8 @@ val FormularLesen() {
     formular.set("grau", clGray);
     formular.set("hinweisFlaeche", Flaeche(HinweisFlaeche));
     formular.set("seiteBeendet", SeiteBeendet());
+    formular.set("menueTipp", MenueTipp());
+    formular.set("menueZeigsMir", MenueZeigsMir());
     return formular;
 }
 
@@ -187,6 +189,8 @@ public:
     }
 
     void Tippen(const std::string& text) { partie_.Tippen(text); }
+    bool TippMoeglich() const { return partie_.TippMoeglich(); }
+    bool ZeigenMoeglich() const { return partie_.ZeigenMoeglich(); }
     bool Tipp() { return partie_.Tipp(); }
     bool ZeigsMir() { return partie_.ZeigsMir(); }
     bool VorfuehrungWeiter() { return partie_.VorfuehrungWeiter(); }
@@ -277,6 +281,8 @@ EMSCRIPTEN_BINDINGS(quirlan) {
         .function("beginnen", &Seitenspiel::Beginnen)
         .function("klicken", &Seitenspiel::Klicken)
         .function("tippen", &Seitenspiel::Tippen)
+        .function("tippMoeglich", &Seitenspiel::TippMoeglich)
+        .function("zeigenMoeglich", &Seitenspiel::ZeigenMoeglich)
         .function("tipp", &Seitenspiel::Tipp)
         .function("zeigsMir", &Seitenspiel::ZeigsMir)
         .function("vorfuehrungWeiter", &Seitenspiel::VorfuehrungWeiter)
