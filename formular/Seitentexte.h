@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace quirlan {
+
+// What the web page says where the window would close: a page cannot close its tab, so "Programm-
+// Ende" ends the game there and the page says so.
+[[nodiscard]] std::string SeiteBeendet();
+
+// The cup column as a screen reader says it, in the window's words.
+[[nodiscard]] std::string PokalzahlInWorten(int anzahl);
+
+// The entries of the helps' menu on the task and the terms, in the window's words.
+[[nodiscard]] std::string MenueTipp();
+[[nodiscard]] std::string MenueZeigsMir();
+
+} // namespace quirlan

@@ -1,0 +1,266 @@
+// The web page's boundary to the game's core: one game, its acts and what it shows, the keyboard
+// rule's decisions and the window's form, as plain JavaScript values.
+#include "formular/Adresse.h"
+#include "formular/Browsertaste.h"
+#include "formular/DokuText.h"
+#include "formular/Elementnamen.h"
+#include "formular/Formular.h"
+#include "formular/Seitentexte.h"
+#include "game/Zufall.h"
+#include "partie/Partie.h"
+#include "partie/Tastenregel.h"
+#include "texte/Texte.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace quirlan {
+namespace {
+
+using emscripten::val;
+
+val Farbe(const Farbwahl& farbe) {
+    return farbe.eigen ? val(farbe.rgb) : val::null();
+}
+
+val Text(const char* text) {
+    return text != nullptr ? val(std::string(text)) : val::null();
+}
+
+val Flaeche(const Rechteck& r) {
+    val o = val::object();
+    o.set("links", r.links);
+    o.set("oben", r.oben);
+    o.set("breite", r.breite);
+    o.set("hoehe", r.hoehe);
+    return o;
+}
+
+// Names by the enums' order.
+constexpr const char* ArtNamen[] = {"TLabel",       "TPanel",      "TButton", "TBitBtn",
+                                    "TRadioButton", "TRadioGroup", "TEdit",   "TMemo"};
+constexpr const char* WirkungNamen[] = {"Keine", "Nichts", "Klicken",  "Waehlen",
+                                        "Fokus", "Zusatz", "Funktion", "Unterbrechen"};
+constexpr const char* FolgeNamen[] = {"Nichts", "Geoeffnet", "Uebernommen", "Abgelehnt"};
+constexpr const char* BildNamen[] = {"Keines", "OK", "Retry", "No", "Abort"};
+
+template <std::size_t N, typename Enum> std::string Name(const char* const (&namen)[N], Enum e) {
+    return namen[static_cast<std::size_t>(e)];
+}
+
+val Schrift(const Schriftwahl& schrift) {
+    if (!schrift.eigen) {
+        return val::null();
+    }
+    static constexpr const char* familien[] = {"System", "Arial", "TimesNewRoman", "Webdings"};
+    val o = val::object();
+    o.set("familie", Name(familien, schrift.familie));
+    o.set("pixel", schrift.pixel);
+    o.set("fett", schrift.stil == Stil::Fett || schrift.stil == Stil::FettKursiv);
+    o.set("kursiv", schrift.stil == Stil::Kursiv || schrift.stil == Stil::FettKursiv);
+    return o;
+}
+
+// The form as the page builds it: captions in the language in use, without the accelerator mark,
+// with the place of the letter to underline.
+val FormularLesen() {
+    val zeilen = val::array();
+    for (const Formularzeile& zeile : Formular()) {
+        const std::string text = Uebersetzt(zeile.Kontext(), zeile.text);
+        val o = val::object();
+        o.set("name", std::string(zeile.name));
+        o.set("art", Name(ArtNamen, zeile.art));
+        o.set("eltern", Text(zeile.eltern));
+        o.set("lage", Flaeche(zeile.lage));
+        o.set("text", OhneKurzzeichen(text));
+        const auto stelle = Kurzzeichenstelle(text);
+        o.set("kurzzeichen", stelle ? val(static_cast<int>(*stelle)) : val::null());
+        o.set("farbe", Farbe(zeile.farbe));
+        o.set("schrift", Schrift(zeile.schrift));
+        o.set("schriftfarbe", Farbe(zeile.schriftfarbe));
+        o.set("tab", zeile.tab);
+        o.set("bild", zeile.besonderes.bild == Knopfbild::Keines
+                          ? val::null()
+                          : val(Name(BildNamen, zeile.besonderes.bild)));
+        o.set("bildRechts", zeile.besonderes.bildRechts);
+        o.set("vorgabe", zeile.besonderes.vorgabe);
+        o.set("unsichtbar", zeile.besonderes.unsichtbar);
+        o.set("benennt", Text(zeile.benennt));
+        zeilen.call<void>("push", o);
+    }
+    val formular = val::object();
+    formular.set("zeilen", zeilen);
+    formular.set("entwurf", Flaeche(Entwurfsflaeche));
+    formular.set("grundfarbe", Fenstergrund);
+    formular.set("grau", clGray);
+    formular.set("hinweisFlaeche", Flaeche(HinweisFlaeche));
+    formular.set("seiteBeendet", SeiteBeendet());
+    formular.set("menueTipp", MenueTipp());
+    formular.set("menueZeigsMir", MenueZeigsMir());
+    return formular;
+}
+
+Tastendruck DruckLesen(const val& d) {
+    return BrowserTaste({.key = d["key"].as<std::string>(),
+                         .code = d["code"].as<std::string>(),
+                         .shift = d["shiftKey"].as<bool>(),
+                         .ctrl = d["ctrlKey"].as<bool>(),
+                         .alt = d["altKey"].as<bool>(),
+                         .meta = d["metaKey"].as<bool>(),
+                         .repeat = d["repeat"].as<bool>()});
+}
+
+std::unique_ptr<Zufallsquelle> Quelle(const Seitenauftrag& auftrag) {
+    if (auftrag.saat) {
+        return std::make_unique<SaatZufall>(*auftrag.saat);
+    }
+    return std::make_unique<UhrZufall>();
+}
+
+// One game on the page, begun from the page's address.
+class Seitenspiel {
+public:
+    explicit Seitenspiel(const std::string& anker)
+        : auftrag_(AdresseLesen(anker)), partie_(Quelle(auftrag_)),
+          // The page has no trees, no contrast switch and leaves F11 to the browser.
+          tasten_("HM", {}) {
+        if (auftrag_.level) {
+            partie_.LevelVorgeben(*auftrag_.level);
+        }
+    }
+
+    void Beginnen() {
+        partie_.Beginnen();
+        if (!auftrag_.meldung.empty()) {
+            partie_.Hinweisen(auftrag_.meldung);
+        }
+    }
+
+    // A click on a push button or checking an action, by the control's name: whether it acted,
+    // and for the input buttons what came of it.
+    std::string Klicken(const std::string& name) {
+        const Element element = ElementNamens(name);
+        if (element == Element::VarB) {
+            return Name(FolgeNamen, partie_.VariableEintippen());
+        }
+        if (element == Element::ZahlB) {
+            return Name(FolgeNamen, partie_.ZahlEintippen());
+        }
+        if (element == Element::DokuM) {
+            return partie_.DokuTextKlicken() ? "ja" : "nein";
+        }
+        return partie_.Klicken(element) ? "ja" : "nein";
+    }
+
+    void Tippen(const std::string& text) { partie_.Tippen(text); }
+    bool TippMoeglich() const { return partie_.TippMoeglich(); }
+    bool ZeigenMoeglich() const { return partie_.ZeigenMoeglich(); }
+    bool Tipp() { return partie_.Tipp(); }
+    bool ZeigsMir() { return partie_.ZeigsMir(); }
+    bool VorfuehrungWeiter() { return partie_.VorfuehrungWeiter(); }
+    void VorfuehrungBeenden() { partie_.VorfuehrungBeenden(); }
+
+    // A key pressed (a KeyboardEvent's key, code, modifiers and repeat) with the focus on the
+    // named control; ruhe: the end panel has just appeared.
+    val Taste(const val& ereignis, const std::string& fokus, bool ruhe) {
+        const Tastenumstand umstand{.fokus = ElementNamens(fokus),
+                                    .vorfuehrung = partie_.VorfuehrungLaeuft(),
+                                    .ruhe = ruhe};
+        const Tastenwirkung w = tasten_.Druecken(partie_.Zeigen(), umstand, DruckLesen(ereignis));
+        val o = val::object();
+        o.set("wirkung", Name(WirkungNamen, w.wirkung));
+        o.set("ziel", std::string(ElementName(w.ziel)));
+        return o;
+    }
+    void Loslassen(const val& ereignis) { tasten_.Loslassen(DruckLesen(ereignis)); }
+
+    val Anzeigen() const {
+        const Anzeige& a = partie_.Zeigen();
+        val o = val::object();
+        o.set("aufgabe", a.aufgabe);
+        val knoepfe = val::object();
+        for (const Element e : Suchfolge) {
+            val k = val::object();
+            k.set("frei", a.Knopf(e).frei);
+            k.set("vorgabe", a.Knopf(e).vorgabe);
+            knoepfe.set(std::string(ElementName(e)), k);
+        }
+        o.set("knoepfe", knoepfe);
+        val aktionen = val::array();
+        for (const bool frei : a.aktionen) {
+            aktionen.call<void>("push", frei);
+        }
+        o.set("aktionen", aktionen);
+        o.set("hilfeOffen", a.hilfeOffen);
+        o.set("endeOffen", a.endeOffen);
+        o.set("endeText", a.endeText);
+        o.set("feldSichtbar", a.feldSichtbar);
+        o.set("feldText", a.feldText);
+        const Feldlage& lage = a.feldLage == Eingabeart::Variable ? FeldFuerVariable : FeldFuerZahl;
+        o.set("feldArt", std::string(a.feldLage == Eingabeart::Zahl ? "Zahl" : "Variable"));
+        o.set("feldOben", lage.feldOben);
+        o.set("meldungOben", lage.meldungOben);
+        o.set("feldFarbe", lage.schriftfarbe);
+        o.set("meldung", a.meldung);
+        o.set("signal", a.signal);
+        o.set("signalFarbe", a.urteil == Urteil::Keins     ? val::null()
+                             : a.urteil == Urteil::Richtig ? val(clLime)
+                                                           : val(clRed));
+        o.set("punkte", a.punkte);
+        o.set("level", a.level);
+        o.set("pokale", a.pokale);
+        o.set("pokaleInWorten", PokalzahlInWorten(static_cast<int>(
+                                    std::count(a.pokale.begin(), a.pokale.end(), '%'))));
+        o.set("hinweis", a.hinweis);
+        o.set("rahmen", a.rahmen ? val(std::string(ElementName(*a.rahmen))) : val::null());
+        o.set("rahmenSlot", a.rahmenSlot ? val(*a.rahmenSlot) : val::null());
+        val ansagen = val::object();
+        ansagen.set("stand", a.ansagen.stand);
+        ansagen.set("aufgabe", a.ansagen.aufgabe);
+        ansagen.set("urteil", a.ansagen.urteil);
+        ansagen.set("hinweis", a.ansagen.hinweis);
+        o.set("ansagen", ansagen);
+        o.set("beendet", a.beendet);
+        o.set("vorfuehrung", partie_.VorfuehrungLaeuft());
+        const AufbauStapel& s = partie_.Stapel();
+        val stapel = val::array();
+        for (const Slot* slot : {&s.Mem0, &s.Mem1, &s.Mem2}) {
+            stapel.call<void>("push", slot->Text);
+        }
+        o.set("stapel", stapel);
+        return o;
+    }
+
+private:
+    Seitenauftrag auftrag_;
+    Partie partie_;
+    Tastenregel tasten_;
+};
+
+} // namespace
+} // namespace quirlan
+
+EMSCRIPTEN_BINDINGS(quirlan) {
+    using quirlan::Seitenspiel;
+    emscripten::class_<Seitenspiel>("Spiel")
+        .constructor<std::string>()
+        .function("beginnen", &Seitenspiel::Beginnen)
+        .function("klicken", &Seitenspiel::Klicken)
+        .function("tippen", &Seitenspiel::Tippen)
+        .function("tippMoeglich", &Seitenspiel::TippMoeglich)
+        .function("zeigenMoeglich", &Seitenspiel::ZeigenMoeglich)
+        .function("tipp", &Seitenspiel::Tipp)
+        .function("zeigsMir", &Seitenspiel::ZeigsMir)
+        .function("vorfuehrungWeiter", &Seitenspiel::VorfuehrungWeiter)
+        .function("vorfuehrungBeenden", &Seitenspiel::VorfuehrungBeenden)
+        .function("taste", &Seitenspiel::Taste)
+        .function("loslassen", &Seitenspiel::Loslassen)
+        .function("anzeige", &Seitenspiel::Anzeigen);
+    emscripten::function("formular", &quirlan::FormularLesen);
+    emscripten::function(
+        "dokuText", +[] { return quirlan::Uebersetzt("DokuText", quirlan::DokuText); });
+}
