@@ -101,6 +101,10 @@ struct Feldlage {
 inline constexpr Feldlage FeldFuerVariable{12, 52, clPurple};
 inline constexpr Feldlage FeldFuerZahl{52, 12, clGreen};
 
+// The verdict's label after "ja!" and after "nein!".
+inline constexpr std::uint32_t FarbeRichtig = clLime;
+inline constexpr std::uint32_t FarbeFalsch = clRed;
+
 // A caption as shown and as read out: without the '&' that marks the accelerator ("&&" is one
 // '&').
 [[nodiscard]] std::string OhneKurzzeichen(std::string_view text);

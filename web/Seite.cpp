@@ -208,8 +208,8 @@ public:
         o.set("meldung", a.meldung);
         o.set("signal", a.signal);
         o.set("signalFarbe", a.urteil == Urteil::Keins     ? val::null()
-                             : a.urteil == Urteil::Richtig ? val(clLime)
-                                                           : val(clRed));
+                             : a.urteil == Urteil::Richtig ? val(FarbeRichtig)
+                                                           : val(FarbeFalsch));
         o.set("punkte", a.punkte);
         o.set("level", a.level);
         o.set("pokale", a.pokale);

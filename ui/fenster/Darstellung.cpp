@@ -1,6 +1,7 @@
 // What the game shows, put on the window's widgets: the one place where the window follows it.
 #include "Quirlanu.h"
 
+#include "formular/Formular.h"
 #include "partie/Partie.h"
 
 #include "Elementzuordnung.h"
@@ -54,9 +55,9 @@ void TQuirlanF::Darstellen(Anlass anlass) {
 
     EingabeDarstellen(a);
     if (a.ansagen.urteil != gezeigt_->ansagen.urteil) {
-        quirlan::FarbeSetzen(
-            c.SignalL,
-            QColor(a.urteil == quirlan::Urteil::Richtig ? quirlan::clLime : quirlan::clRed));
+        quirlan::FarbeSetzen(c.SignalL,
+                             QColor(a.urteil == quirlan::Urteil::Richtig ? quirlan::FarbeRichtig
+                                                                         : quirlan::FarbeFalsch));
         quirlan::Ansagen(c.SignalL, QString::fromStdString(a.signal));
     }
     StandDarstellen(a);
@@ -87,20 +88,20 @@ void TQuirlanF::StandDarstellen(const Anzeige& a) {
 }
 
 void TQuirlanF::EingabeDarstellen(const Anzeige& a) {
-    const bool variable = a.feldLage == quirlan::Eingabeart::Variable;
-    const int feldOben = variable ? 12 : 52;
+    const quirlan::Feldlage& lage = a.feldLage == quirlan::Eingabeart::Variable
+                                        ? quirlan::FeldFuerVariable
+                                        : quirlan::FeldFuerZahl;
     if (a.feldSichtbar &&
-        (c.EingabeE->isHidden() || quirlan::Entwurf(c.EingabeE).y() != feldOben)) {
-        // Beside "Variable eintippen" in purple, or beside "positive Zahl eintippen" in green,
-        // with the message in the other row.
-        quirlan::SchriftfarbeSetzen(c.EingabeE,
-                                    QColor(variable ? quirlan::clPurple : quirlan::clGreen));
+        (c.EingabeE->isHidden() || quirlan::Entwurf(c.EingabeE).y() != lage.feldOben)) {
+        // Beside "Variable eintippen" or beside "positive Zahl eintippen", with the message in
+        // the other row.
+        quirlan::SchriftfarbeSetzen(c.EingabeE, QColor(lage.schriftfarbe));
         const auto senkrecht = [](QWidget* w, int oben) {
             const QRect entwurf = quirlan::Entwurf(w);
             quirlan::Platzieren(w, entwurf.translated(0, oben - entwurf.y()));
         };
-        senkrecht(c.EingabeE, feldOben);
-        senkrecht(c.EingabeMeldungL, variable ? 52 : 12);
+        senkrecht(c.EingabeE, lage.feldOben);
+        senkrecht(c.EingabeMeldungL, lage.meldungOben);
     }
     const QString text = QString::fromStdString(a.feldText);
     if (c.EingabeE->text() != text) {

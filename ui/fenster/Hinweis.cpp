@@ -1,6 +1,7 @@
 // Notes to the pupil beside the game's own controls, in the free right part of the input area.
 #include "Quirlanu.h"
 
+#include "formular/Formular.h"
 #include "ui/Bausteine.h"
 #include "ui/Skalierung.h"
 #include "ui/aussehen/Schulschriftschalter.h"
@@ -52,7 +53,8 @@ void TQuirlanF::HinweisZeigen(const QString& satz) {
         quirlan::Platzieren(HinweisL, QRect(feld.x(), oben.bottom() + 1, feld.width(),
                                             unten.top() - oben.bottom() - 1));
     } else {
-        quirlan::Platzieren(HinweisL, QRect(236, 2, 241, 85));
+        const quirlan::Rechteck& f = quirlan::HinweisFlaeche;
+        quirlan::Platzieren(HinweisL, QRect(f.links, f.oben, f.breite, f.hoehe));
     }
     HinweisL->setWordWrap(!streifen);
     HinweisL->setText(text);

@@ -1,5 +1,6 @@
 #include "Quirlanu.h"
 
+#include "formular/Formular.h"
 #include "partie/Partie.h"
 
 #include "Fenstergroesse.h"
@@ -22,8 +23,7 @@
 using namespace quirlan;
 
 namespace {
-// The client area the layout is drawn for: its design size.
-constexpr QSize Entwurfsgroesse(725, 491);
+constexpr QSize Entwurfsgroesse(Entwurfsflaeche.breite, Entwurfsflaeche.hoehe);
 } // namespace
 
 TQuirlanF::TQuirlanF(std::unique_ptr<Zufallsquelle> zufall, QWidget* parent)

@@ -1,6 +1,7 @@
 #include "Zugang.h"
 
 #include "Quirlanu.h"
+#include "formular/Seitentexte.h"
 #include "ui/Bausteine.h"
 #include "ui/Steuerelemente.h"
 
@@ -76,11 +77,7 @@ void Ansagen(QLabel* label, const QString& text) {
 }
 
 QString PokaleInWorten(int anzahl) {
-    if (anzahl == 0) {
-        return QCoreApplication::translate("Zugang", "keine Pokale");
-    }
-    return anzahl == 1 ? QCoreApplication::translate("Zugang", "1 Pokal")
-                       : QCoreApplication::translate("Zugang", "%1 Pokale").arg(anzahl);
+    return QString::fromStdString(PokalzahlInWorten(anzahl));
 }
 
 } // namespace quirlan
