@@ -12,8 +12,9 @@
 namespace quirlan {
 
 // The verdict of the last comparison, and so the colour of its label: lime for Richtig, red for
-// Falsch, the panel's own before the first comparison.
-enum class Urteil { Keins, Richtig, Falsch };
+// Falsch, the panel's own before the first comparison. (Named apart from the record's Urteil,
+// which also says "offen".)
+enum class Wertung { Keins, Richtig, Falsch };
 
 // Where the input field stands and how it writes: beside "Variable eintippen" in purple, or
 // beside "positive Zahl eintippen" in green, with the message in the other row.
@@ -49,7 +50,7 @@ struct Anzeige {
     std::string meldung; // "Bitte eintippen!", "Unzulässige Eingabe!" or nothing
 
     std::string signal; // "ja!", "nein!" or nothing
-    Urteil urteil = Urteil::Keins;
+    Wertung urteil = Wertung::Keins;
     std::string punkte; // the labels' texts, which show "0" until the first score is shown
     std::string level;
     std::string pokale; // the cup column, PokalText

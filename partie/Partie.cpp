@@ -324,7 +324,7 @@ void Partie::AufgabeStellen() {
 void Partie::CheckBBClick() {
     EingabeSchliessen();
     const bool richtig = spiel_.Bewerten(stapel_.Mem0.Text);
-    a_.urteil = richtig ? Urteil::Richtig : Urteil::Falsch;
+    a_.urteil = richtig ? Wertung::Richtig : Wertung::Falsch;
     a_.signal = richtig ? Uebersetzt("Spielablauf", "ja!") : Uebersetzt("Spielablauf", "nein!");
     ++a_.ansagen.urteil;
     if (spiel_.Gewonnen()) {

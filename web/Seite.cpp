@@ -207,9 +207,9 @@ public:
         o.set("feldFarbe", lage.schriftfarbe);
         o.set("meldung", a.meldung);
         o.set("signal", a.signal);
-        o.set("signalFarbe", a.urteil == Urteil::Keins     ? val::null()
-                             : a.urteil == Urteil::Richtig ? val(FarbeRichtig)
-                                                           : val(FarbeFalsch));
+        o.set("signalFarbe", a.urteil == Wertung::Keins     ? val::null()
+                             : a.urteil == Wertung::Richtig ? val(FarbeRichtig)
+                                                            : val(FarbeFalsch));
         o.set("punkte", a.punkte);
         o.set("level", a.level);
         o.set("pokale", a.pokale);

@@ -115,7 +115,7 @@ TEST(Partie, WalksThePupilThroughABuild) {
     }
     const Anzeige& a = p.Zeigen();
     EXPECT_EQ(a.signal, "ja!");
-    EXPECT_EQ(a.urteil, Urteil::Richtig);
+    EXPECT_EQ(a.urteil, Wertung::Richtig);
     EXPECT_EQ(a.punkte, "8");
     EXPECT_EQ(a.level, "1");
     EXPECT_EQ(a.pokale, PokalText(8));
@@ -132,7 +132,7 @@ TEST(Partie, ShowsPointsFromTheFirstDeductionOrComparison) {
     // T under the help compares the empty term: "nein!", 0 points, level 1.
     EXPECT_TRUE(p.Klicken(Element::CheckBB));
     EXPECT_EQ(p.Zeigen().signal, "nein!");
-    EXPECT_EQ(p.Zeigen().urteil, Urteil::Falsch);
+    EXPECT_EQ(p.Zeigen().urteil, Wertung::Falsch);
     EXPECT_EQ(p.Zeigen().punkte, "0");
     EXPECT_EQ(p.Zeigen().level, "1");
     EXPECT_EQ(Vorgabe(p.Zeigen()), Element::AufgabeBB);

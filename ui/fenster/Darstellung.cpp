@@ -56,8 +56,8 @@ void TQuirlanF::Darstellen(Anlass anlass) {
     EingabeDarstellen(a);
     if (a.ansagen.urteil != gezeigt_->ansagen.urteil) {
         quirlan::FarbeSetzen(c.SignalL,
-                             QColor(a.urteil == quirlan::Urteil::Richtig ? quirlan::FarbeRichtig
-                                                                         : quirlan::FarbeFalsch));
+                             QColor(a.urteil == quirlan::Wertung::Richtig ? quirlan::FarbeRichtig
+                                                                          : quirlan::FarbeFalsch));
         quirlan::Ansagen(c.SignalL, QString::fromStdString(a.signal));
     }
     StandDarstellen(a);
