@@ -1,9 +1,14 @@
 #include "Tastenregel.h"
 
+#include "formular/Elementnamen.h"
+#include "formular/Formular.h"
+
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 namespace quirlan {
 namespace {
@@ -13,19 +18,24 @@ struct Kurztaste {
     char buchstabe;
 };
 
-// The controls with accelerator letters, in creation order.
-constexpr std::array<Kurztaste, 10> Kurztasten{{
-    {Element::AufgabeBB, 'A'},
-    {Element::CheckBB, 'T'},
-    {Element::ZahlB, 'Z'},
-    {Element::VarB, 'V'},
-    {Element::AktionsRB3, 'S'},
-    {Element::AktionsRB4, 'D'},
-    {Element::AktionsRB5, 'P'},
-    {Element::AktionsRB6, 'Q'},
-    {Element::AktionsRB7, 'O'},
-    {Element::AktionsRB0, 'G'},
-}};
+// The controls the pupil acts on whose captions underline a letter, in creation order, with that
+// letter in capitals: the captions' own marks, so a key works exactly where a letter is shown.
+const std::vector<Kurztaste>& Kurztasten() {
+    static const std::vector<Kurztaste> tasten = [] {
+        std::vector<Kurztaste> t;
+        for (const Formularzeile& zeile : Formular()) {
+            const Element element = ElementNamens(zeile.name);
+            const auto stelle = Kurzzeichenstelle(zeile.text);
+            if (element != Element::Fenster && stelle) {
+                const auto zeichen =
+                    static_cast<unsigned char>(OhneKurzzeichen(zeile.text)[*stelle]);
+                t.push_back({element, static_cast<char>(std::toupper(zeichen))});
+            }
+        }
+        return t;
+    }();
+    return tasten;
+}
 
 // Arrow keys follow the action panel's tab order: "Variable übernehmen" ... "Letzte Aktion
 // widerrufen", then "Gegenzahl".
@@ -58,7 +68,7 @@ Tastenregel::Art Tastenregel::Einordnen(const Tastendruck& d, Element fokus) con
         const bool allein =
             !d.alt && !d.strg && !d.meta && fokus != Element::EingabeE && fokus != Element::DokuM;
         const bool bekannt =
-            std::any_of(Kurztasten.begin(), Kurztasten.end(),
+            std::any_of(Kurztasten().begin(), Kurztasten().end(),
                         [&d](const Kurztaste& k) { return k.buchstabe == d.zeichen; }) ||
             zusatz_.find(static_cast<char>(d.zeichen)) != std::string::npos;
         return (mitAlt || allein) && bekannt ? Art::Kurztaste : Art::Keine;
@@ -105,7 +115,7 @@ Tastenwirkung Tastenregel::Wirken(Art art, const Anzeige& anzeige, Element fokus
         return anzeige.Frei(Element::ClearBB) ? Tastenwirkung{Wirkung::Klicken, Element::ClearBB}
                                               : Tastenwirkung{Wirkung::Nichts};
     case Art::Kurztaste:
-        for (const Kurztaste& k : Kurztasten) {
+        for (const Kurztaste& k : Kurztasten()) {
             if (k.buchstabe == d.zeichen && anzeige.Frei(k.element)) {
                 return {IstKnopf(k.element) ? Wirkung::Klicken : Wirkung::Waehlen, k.element};
             }
