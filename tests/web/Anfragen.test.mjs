@@ -3,7 +3,7 @@
 // the page itself, data: and blob: may appear.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { starteChromium, seitenAdresse, seitenDatei, fremdeAnfragen } from "./Chromium.mjs";
+import { mitChromium, seitenAdresse, seitenDatei, fremdeAnfragen } from "./Chromium.mjs";
 import { oeffnen, aufgabeSpielen, WEGE } from "./Spielen.mjs";
 import { ausliefern, adresseVon } from "../../scripts/seite-ausliefern.mjs";
 
@@ -21,16 +21,16 @@ const HERKUENFTE = [
 for (const { name, adresse } of HERKUENFTE) {
     test(`eine Aufgabe ${name} ohne fremde Anfrage`, async () => {
         const { url, ende } = await adresse();
-        const browser = await starteChromium();
         try {
-            const seite = await browser.neueSeite();
-            await oeffnen(seite, `${url}#saat=3`);
-            await WEGE.Tasten.hilfeSchliessen(seite);
-            await aufgabeSpielen(seite, WEGE.Tasten);
-            assert.deepEqual(fremdeAnfragen(browser.anfragen, url), []);
-            assert.deepEqual(seite.fehler, []);
+            await mitChromium(async (browser) => {
+                const seite = await browser.neueSeite();
+                await oeffnen(seite, `${url}#saat=3`);
+                await WEGE.Tasten.hilfeSchliessen(seite);
+                await aufgabeSpielen(seite, WEGE.Tasten);
+                assert.deepEqual(fremdeAnfragen(browser.anfragen, url), []);
+                assert.deepEqual(seite.fehler, []);
+            });
         } finally {
-            await browser.schliessen();
             ende?.();
         }
     });

@@ -71,3 +71,13 @@ export function fremdeAnfragen(anfragen, eigene) {
     return anfragen.filter(
         (a) => ohneAnker(a) !== ohneAnker(eigene) && !/^(data|blob):/.test(a) && a !== "about:blank");
 }
+
+// Runs arbeit(browser) in a fresh browser and closes it however arbeit ends.
+export async function mitChromium(arbeit) {
+    const browser = await starteChromium();
+    try {
+        return await arbeit(browser);
+    } finally {
+        await browser.schliessen();
+    }
+}

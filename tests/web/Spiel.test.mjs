@@ -3,13 +3,12 @@
 // short and the same on every run.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { starteChromium, seitenAdresse } from "./Chromium.mjs";
+import { mitChromium, seitenAdresse } from "./Chromium.mjs";
 import { oeffnen, ganzesSpiel, WEGE, wert } from "./Spielen.mjs";
 
 for (const [name, weg] of Object.entries(WEGE)) {
     test(`ein ganzes Spiel per ${name} bis zum Schlussbild`, async () => {
-        const browser = await starteChromium();
-        try {
+        await mitChromium(async (browser) => {
             const seite = await browser.neueSeite();
             await oeffnen(seite, seitenAdresse("#saat=7&level=5"));
             const aufgaben = await ganzesSpiel(seite, weg);
@@ -18,8 +17,6 @@ for (const [name, weg] of Object.entries(WEGE)) {
             assert.equal(await wert(seite, "Level:"), "6");
             assert.match(await seite.locator("#ExitL").innerText(), /Du hast mich geschafft!/);
             assert.deepEqual(seite.fehler, []);
-        } finally {
-            await browser.schliessen();
-        }
+        });
     });
 }

@@ -3,7 +3,7 @@
 // is the value, and the verdict announced through a live region.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { starteChromium, seitenAdresse } from "./Chromium.mjs";
+import { mitChromium, seitenAdresse } from "./Chromium.mjs";
 import { oeffnen, aktion, knopf, wert, warten, WEGE, signal } from "./Spielen.mjs";
 
 const AKTIONEN = [
@@ -17,8 +17,7 @@ const KNOEPFE = [
 ];
 
 test("Rollen und Namen wie im Fenster, das Urteil in einer Live-Region", async () => {
-    const browser = await starteChromium();
-    try {
+    await mitChromium(async (browser) => {
         const seite = await browser.neueSeite();
         await oeffnen(seite, seitenAdresse("#saat=1"));
         await WEGE.Tasten.hilfeSchliessen(seite);
@@ -31,31 +30,29 @@ test("Rollen und Namen wie im Fenster, das Urteil in einer Live-Region", async (
         const aufgabe = await wert(seite, "Dieser Term soll gebaut werden:");
         assert.notEqual(aufgabe, "");
         const WERTE = [
-            ["Dieser Term soll gebaut werden:", aufgabe],
-            ["Term (Arbeitsfeld)", "12"],
-            ["Speicher 1", "a"],
-            ["Speicher 2", ""],
-            ["Punkte:", "0"],
-            ["Level:", "0"],
+        ["Dieser Term soll gebaut werden:", aufgabe],
+        ["Term (Arbeitsfeld)", "12"],
+        ["Speicher 1", "a"],
+        ["Speicher 2", ""],
+        ["Punkte:", "0"],
+        ["Level:", "0"],
         ];
         for (const [beschriftung, text] of WERTE) {
-            const element = seite.getByLabel(beschriftung, { exact: true });
-            assert.equal(await element.count(), 1, beschriftung);
-            assert.equal((await element.textContent()).trim(), text, beschriftung);
-            // Named by the caption alone: the value is the text, not part of the name.
-            const schnappschuss = await element.ariaSnapshot();
-            assert.match(schnappschuss.split("\n")[0], new RegExp(
-                `^- \\w+ "${beschriftung.replace(/[()^$*+?.\\[\]{}|-]/g, "\\$&")}"`), schnappschuss);
+        const element = seite.getByLabel(beschriftung, { exact: true });
+        assert.equal(await element.count(), 1, beschriftung);
+        assert.equal((await element.textContent()).trim(), text, beschriftung);
+        // Named by the caption alone: the value is the text, not part of the name.
+        const schnappschuss = await element.ariaSnapshot();
+        assert.match(schnappschuss.split("\n")[0], new RegExp(
+            `^- \\w+ "${beschriftung.replace(/[()^$*+?.\\[\]{}|-]/g, "\\$&")}"`), schnappschuss);
         }
 
         // "12" is not the task: "nein!", announced where a screen reader listens.
         await seite.keyboard.press("t");
         await warten(async () => (await signal(seite)) === "nein!", "nein!");
         const ansage = seite.locator("[aria-live]:not([aria-live=off]), [role=status], [role=alert]")
-            .filter({ hasText: "nein!" });
+        .filter({ hasText: "nein!" });
         assert.ok((await ansage.count()) >= 1, "keine Live-Region sagt „nein!“");
         assert.deepEqual(seite.fehler, []);
-    } finally {
-        await browser.schliessen();
-    }
+    });
 });
