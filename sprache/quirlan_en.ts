@@ -1588,6 +1588,17 @@ In the same menu, &quot;School notation: · and −&quot; writes the terms as Ge
     </message>
 </context>
 <context>
+    <name>Webseite</name>
+    <message>
+        <source>saat nimmt eine ganze Zahl von 0 bis 4294967295, nicht „%1“.</source>
+        <translation>saat takes a whole number from 0 to 4294967295, not “%1”.</translation>
+    </message>
+    <message>
+        <source>Das Spiel ist beendet. Du kannst dieses Fenster jetzt schließen.</source>
+        <translation>The game is over. You can close this window now.</translation>
+    </message>
+</context>
+<context>
     <name>Woerter</name>
     <message>
         <source>Z. %1</source>

@@ -2,7 +2,6 @@
 
 #include "Bausteine.h"
 #include "Bilder.h"
-#include "DokuText.h"
 #include "Skalierung.h"
 
 #include <QCoreApplication>
@@ -14,7 +13,10 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <string_view>
 #include <type_traits>
+#include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -92,123 +94,93 @@ namespace {
 
 using S = Steuerelemente;
 
-// The kinds of control the layout is drawn with.
-enum class Art { TLabel, TPanel, TButton, TBitBtn, TRadioButton, TRadioGroup, TEdit, TMemo };
-
-// Marks a colour or font that comes from the parent.
-struct Erbt {};
-constexpr Erbt erbt;
-
-struct Farbwahl {
-    bool eigen = false;
-    QRgb rgb = 0;
-    constexpr Farbwahl(Erbt) {}
-    constexpr Farbwahl(QRgb farbe) : eigen(true), rgb(farbe) {}
-};
-
-struct Schriftwahl {
-    bool eigen = false;
-    Familie familie = Familie::System;
-    int pixel = 0;
-    Stil stil = Stil::Normal;
-    constexpr Schriftwahl(Erbt) {}
-    constexpr Schriftwahl(Familie f, int p, Stil s) : eigen(true), familie(f), pixel(p), stil(s) {}
-};
-
-struct Besonderes {
-    Glyph glyph = Glyph::Keine;
-    bool glyphRechts = false;
-    bool vorgabe = false; // marked as default button
-    bool gesperrt = false;
-    bool unsichtbar = false;
-};
-
 // Where the loop stores the new control; its type is the class that gets created.
 using Ziel = std::variant<Beschriftung * S::*, Pokalsaeule * S::*, QFrame * S::*, Knopf * S::*,
                           RadioTextLinks * S::*, Gruppenrahmen * S::*, QLineEdit * S::*,
                           QPlainTextEdit * S::*>;
 
-struct Zeile {
-    const char* name;
-    Ziel ziel;
-    Art art;
-    QFrame* S::*eltern;
-    int links, oben, breite, hoehe;
-    const char* text; // UTF-8, as written; shown in the pupil's language
-    Farbwahl farbe;
-    Schriftwahl schrift;
-    Farbwahl schriftfarbe;
-    int tab; // place in the parent's tab order, -1 where the control takes no focus
-    Besonderes besonderes;
-};
-
-constexpr QFrame* S::*Fenster = nullptr;
-
-using enum Art;
-using enum Familie;
-using enum Stil;
-using enum Glyph;
-
-// Creation order is stacking order: later rows lie on top of earlier siblings.
+// Each control of the form under its member.
 // clang-format off
-const Zeile Tabelle[] = {
-//   name               ziel                 art           eltern          links oben breite hoehe text                                                                 farbe      schrift                           schriftfarbe tab besonderes
-    {"TitelL",          &S::TitelL,          TLabel,       Fenster,        272,  16, 209,  33, "Quirlan",                                                               clBlue,    {Arial, 32, Fett},                clYellow,  -1, {}},
-    {"vekL",            &S::vekL,            TLabel,       Fenster,         32,  24, 193,  33, "v 1.1 - vekSoft iii/mmiv",                                              erbt,      {System, 13, Fett},               clSilver,  -1, {}},
-    // wwwL stays empty: there is no web address to show.
-    {"wwwL",            &S::wwwL,            TLabel,       Fenster,        504,  24, 209,  33, "",                                                                      erbt,      {System, 13, Fett},               clSilver,  -1, {}},
-    {"UTitelL",         &S::UTitelL,         TLabel,       Fenster,        272,  48, 209,  16, QT_TRANSLATE_NOOP("Steuerelemente", "zu Wendrin..."),                    clBlue,    {System, 13, Fett},               clYellow,  -1, {}},
-    {"AufgabenP",       &S::AufgabenP,       TPanel,       Fenster,        288, 264, 425, 121, "",                                                                      clFuchsia, erbt,                             erbt,       4, {}},
-    {"AufgabeL",        &S::AufgabeL,        TLabel,       &S::AufgabenP,   16,  32, 393,  17, "",                                                                      erbt,      {System, 13, Fett},               clMaroon,  -1, {}},
-    {"PunkteTL",        &S::PunkteTL,        TLabel,       &S::AufgabenP,   16,  88,  57,  25, QT_TRANSLATE_NOOP("Steuerelemente", "Punkte:"),                          erbt,      erbt,                             erbt,      -1, {}},
-    {"PunkteL",         &S::PunkteL,         TLabel,       &S::AufgabenP,  104,  88,  81,  25, "",                                                                      erbt,      {Arial, 21, Normal},              clBlack,   -1, {}},
-    {"LevelTL",         &S::LevelTL,         TLabel,       &S::AufgabenP,  240,  88,  49,  25, QT_TRANSLATE_NOOP("Steuerelemente", "Level:"),                           erbt,      erbt,                             erbt,      -1, {}},
-    {"LevelL",          &S::LevelL,          TLabel,       &S::AufgabenP,  328,  88,  81,  25, "",                                                                      erbt,      {Arial, 21, Normal},              clBlack,   -1, {}},
-    {"AufgabeTitelL",   &S::AufgabeTitelL,   TLabel,       &S::AufgabenP,   16,   8, 393,  16, QT_TRANSLATE_NOOP("Steuerelemente", "Dieser Term soll gebaut werden:"),  erbt,      erbt,                             erbt,      -1, {}},
-    {"SignalL",         &S::SignalL,         TLabel,       &S::AufgabenP,  192,  88,  41,  25, "",                                                                      erbt,      {Arial, 16, FettKursiv},          clBlack,   -1, {}},
-    {"AufgabeBB",       &S::AufgabeBB,       TBitBtn,      &S::AufgabenP,  232,  56, 177,  25, QT_TRANSLATE_NOOP("Steuerelemente", "neue &Aufgabe"),                    erbt,      erbt,                             erbt,       0, {.glyph = OK, .glyphRechts = true, .vorgabe = true}},
-    {"CheckBB",         &S::CheckBB,         TBitBtn,      &S::AufgabenP,   16,  56, 177,  25, QT_TRANSLATE_NOOP("Steuerelemente", "&Terme vergleichen"),               erbt,      erbt,                             erbt,       1, {.glyph = Retry, .gesperrt = true}},
-    {"cupP",            &S::cupP,            TPanel,       Fenster,        240,  80,  49, 305, "",                                                                      erbt,      erbt,                             erbt,       8, {}},
-    {"cupL",            &S::cupL,            TLabel,       &S::cupP,         0,   0,  49, 305, "",                                                                      clNavy,    {Webdings, 32, Normal},           clYellow,  -1, {}},
-    {"TermeP",          &S::TermeP,          TPanel,       Fenster,        288,  80, 425, 177, "",                                                                      clGreen,   {System, 13, Fett},               clWhite,    2, {}},
-    {"Mem1L",           &S::Mem1L,           TLabel,       &S::TermeP,      16,  88, 393,  16, "",                                                                      clLime,    {System, 13, Fett},               clBlack,   -1, {}},
-    {"Mem2TitelL",      &S::Mem2TitelL,      TLabel,       &S::TermeP,      16,   8, 393,  16, QT_TRANSLATE_NOOP("Steuerelemente", "Speicher 2"),                       erbt,      erbt,                             erbt,      -1, {}},
-    {"Mem2L",           &S::Mem2L,           TLabel,       &S::TermeP,      16,  32, 393,  16, "",                                                                      clLime,    {System, 13, Fett},               clBlack,   -1, {}},
-    {"Mem1titelL",      &S::Mem1titelL,      TLabel,       &S::TermeP,      16,  64, 393,  16, QT_TRANSLATE_NOOP("Steuerelemente", "Speicher 1"),                       erbt,      erbt,                             erbt,      -1, {}},
-    {"Mem0TitelL",      &S::Mem0TitelL,      TLabel,       &S::TermeP,      18, 120, 391,  16, QT_TRANSLATE_NOOP("Steuerelemente", "Term (Arbeitsfeld)"),               erbt,      erbt,                             erbt,      -1, {}},
-    {"Mem0L",           &S::Mem0L,           TLabel,       &S::TermeP,      16, 144, 393,  16, "",                                                                      clLime,    {System, 13, Fett},               clPurple,  -1, {}},
-    {"EingabeP",        &S::EingabeP,        TPanel,       Fenster,          8, 392, 481,  89, "",                                                                      clMaroon,  erbt,                             erbt,       0, {}},
-    {"EingabeMeldungL", &S::EingabeMeldungL, TLabel,       &S::EingabeP,   240,  52, 225,  25, "",                                                                      erbt,      {System, 13, Fett},               clRed,     -1, {}},
-    {"ZahlB",           &S::ZahlB,           TButton,      &S::EingabeP,     8,  48, 217,  33, QT_TRANSLATE_NOOP("Steuerelemente", "positive &Zahl eintippen"),         erbt,      erbt,                             erbt,       1, {}},
-    {"EingabeE",        &S::EingabeE,        TEdit,        &S::EingabeP,   240,  12, 225,  24, "",                                                                      erbt,      erbt,                             erbt,       2, {}},
-    {"VarB",            &S::VarB,            TButton,      &S::EingabeP,     8,   8, 217,  33, QT_TRANSLATE_NOOP("Steuerelemente", "&Variable eintippen"),              erbt,      erbt,                             erbt,       0, {}},
-    {"AktionsP",        &S::AktionsP,        TPanel,       Fenster,          8,  72, 233, 313, "",                                                                      clPurple,  {Arial, 13, Fett},                clWhite,    1, {}},
-    {"AktionsRG",       &S::AktionsRG,       TRadioGroup,  &S::AktionsP,     0,   0, 233, 313, QT_TRANSLATE_NOOP("Steuerelemente", "Aktion"),                           erbt,      {System, 13, Fett},               clWhite,    0, {}},
-    {"AktionsRB1",      &S::AktionsRB1,      TRadioButton, &S::AktionsP,    16,  24, 209,  17, QT_TRANSLATE_NOOP("Steuerelemente", "Variable übernehmen"),              erbt,      erbt,                             erbt,       1, {}},
-    {"AktionsRB2",      &S::AktionsRB2,      TRadioButton, &S::AktionsP,    16,  48, 209,  17, QT_TRANSLATE_NOOP("Steuerelemente", "Zahl übernehmen"),                  erbt,      erbt,                             erbt,       2, {}},
-    {"AktionsRB3",      &S::AktionsRB3,      TRadioButton, &S::AktionsP,    16,  96, 209,  17, QT_TRANSLATE_NOOP("Steuerelemente", "&Summe"),                           erbt,      erbt,                             erbt,       3, {}},
-    {"AktionsRB4",      &S::AktionsRB4,      TRadioButton, &S::AktionsP,    16, 120, 209,  17, QT_TRANSLATE_NOOP("Steuerelemente", "&Differenz"),                       erbt,      erbt,                             erbt,       4, {}},
-    {"AktionsRB5",      &S::AktionsRB5,      TRadioButton, &S::AktionsP,    16, 144, 209,  17, QT_TRANSLATE_NOOP("Steuerelemente", "&Produkt"),                         erbt,      erbt,                             erbt,       5, {}},
-    {"AktionsRB6",      &S::AktionsRB6,      TRadioButton, &S::AktionsP,    16, 168, 209,  17, QT_TRANSLATE_NOOP("Steuerelemente", "&Quotient"),                        erbt,      erbt,                             erbt,       6, {}},
-    {"AktionsRB7",      &S::AktionsRB7,      TRadioButton, &S::AktionsP,    16, 192, 209,  17, QT_TRANSLATE_NOOP("Steuerelemente", "P&otenz"),                          erbt,      erbt,                             erbt,       7, {}},
-    {"AktionsRB8",      &S::AktionsRB8,      TRadioButton, &S::AktionsP,    16, 216, 209,  17, QT_TRANSLATE_NOOP("Steuerelemente", "Term <-> Speicher 1"),              erbt,      erbt,                             erbt,       8, {}},
-    {"AktionsRB9",      &S::AktionsRB9,      TRadioButton, &S::AktionsP,    16, 264, 209,  17, QT_TRANSLATE_NOOP("Steuerelemente", "Speicher 1 <-> Speicher 2"),        erbt,      erbt,                             erbt,       9, {}},
-    {"AktionsRB10",     &S::AktionsRB10,     TRadioButton, &S::AktionsP,    16, 240, 209,  17, QT_TRANSLATE_NOOP("Steuerelemente", "Term <-> Speicher 2"),              erbt,      erbt,                             erbt,      10, {}},
-    {"AktionsRB11",     &S::AktionsRB11,     TRadioButton, &S::AktionsP,    16, 288, 209,  17, QT_TRANSLATE_NOOP("Steuerelemente", "Letzte Aktion widerrufen"),         erbt,      erbt,                             erbt,      11, {}},
-    {"AktionsRB0",      &S::AktionsRB0,      TRadioButton, &S::AktionsP,    16,  72, 209,  17, QT_TRANSLATE_NOOP("Steuerelemente", "&Gegenzahl: Term -> -Term"),        erbt,      erbt,                             erbt,      12, {}},
-    {"ClearP",          &S::ClearP,          TPanel,       Fenster,        496, 392, 217,  89, "",                                                                      clBlack,   erbt,                             erbt,       3, {}},
-    // ClearBB is the window's cancel button: Escape clicks it (keyboard rule of the window).
-    {"ClearBB",         &S::ClearBB,         TBitBtn,      &S::ClearP,      16,   8, 185,  33, QT_TRANSLATE_NOOP("Steuerelemente", "Terme löschen"),                    erbt,      erbt,                             erbt,       0, {.glyph = No}},
-    {"EndeBB",          &S::EndeBB,          TBitBtn,      &S::ClearP,      16,  48, 185,  33, QT_TRANSLATE_NOOP("Steuerelemente", "Programm-Ende"),                    erbt,      erbt,                             erbt,       1, {.glyph = Abort}},
-    {"DokuB",           &S::DokuB,           TButton,      Fenster,        544,  48, 129,  17, QT_TRANSLATE_NOOP("Steuerelemente", "Doku-Text"),                        erbt,      {TimesNewRoman, 16, Kursiv},      clMaroon,   7, {.vorgabe = true}},
-    {"DokuP",           &S::DokuP,           TPanel,       Fenster,        256,  80, 457, 305, "",                                                                      clPurple,  erbt,                             erbt,       6, {}},
-    {"DokuM",           &S::DokuM,           TMemo,        &S::DokuP,        8,   8, 441, 289, DokuText,                                                                clFuchsia, {TimesNewRoman, 16, Normal},      clBlack,    0, {}},
-    {"ExitP",           &S::ExitP,           TPanel,       Fenster,        288,  80, 417, 265, "",                                                                      clYellow,  {TimesNewRoman, 32, FettKursiv},  clYellow,   5, {.unsichtbar = true}},
-    {"ExitL",           &S::ExitL,           TLabel,       &S::ExitP,        8,   8, 401, 249, "",                                                                      clRed,     {TimesNewRoman, 32, FettKursiv},  clYellow,  -1, {}},
+const std::pair<std::string_view, Ziel> Plaetze[] = {
+    {"TitelL",          &S::TitelL},
+    {"vekL",            &S::vekL},
+    {"wwwL",            &S::wwwL},
+    {"UTitelL",         &S::UTitelL},
+    {"AufgabenP",       &S::AufgabenP},
+    {"AufgabeL",        &S::AufgabeL},
+    {"PunkteTL",        &S::PunkteTL},
+    {"PunkteL",         &S::PunkteL},
+    {"LevelTL",         &S::LevelTL},
+    {"LevelL",          &S::LevelL},
+    {"AufgabeTitelL",   &S::AufgabeTitelL},
+    {"SignalL",         &S::SignalL},
+    {"AufgabeBB",       &S::AufgabeBB},
+    {"CheckBB",         &S::CheckBB},
+    {"cupP",            &S::cupP},
+    {"cupL",            &S::cupL},
+    {"TermeP",          &S::TermeP},
+    {"Mem1L",           &S::Mem1L},
+    {"Mem2TitelL",      &S::Mem2TitelL},
+    {"Mem2L",           &S::Mem2L},
+    {"Mem1titelL",      &S::Mem1titelL},
+    {"Mem0TitelL",      &S::Mem0TitelL},
+    {"Mem0L",           &S::Mem0L},
+    {"EingabeP",        &S::EingabeP},
+    {"EingabeMeldungL", &S::EingabeMeldungL},
+    {"ZahlB",           &S::ZahlB},
+    {"EingabeE",        &S::EingabeE},
+    {"VarB",            &S::VarB},
+    {"AktionsP",        &S::AktionsP},
+    {"AktionsRG",       &S::AktionsRG},
+    {"AktionsRB1",      &S::AktionsRB1},
+    {"AktionsRB2",      &S::AktionsRB2},
+    {"AktionsRB3",      &S::AktionsRB3},
+    {"AktionsRB4",      &S::AktionsRB4},
+    {"AktionsRB5",      &S::AktionsRB5},
+    {"AktionsRB6",      &S::AktionsRB6},
+    {"AktionsRB7",      &S::AktionsRB7},
+    {"AktionsRB8",      &S::AktionsRB8},
+    {"AktionsRB9",      &S::AktionsRB9},
+    {"AktionsRB10",     &S::AktionsRB10},
+    {"AktionsRB11",     &S::AktionsRB11},
+    {"AktionsRB0",      &S::AktionsRB0},
+    {"ClearP",          &S::ClearP},
+    {"ClearBB",         &S::ClearBB},
+    {"EndeBB",          &S::EndeBB},
+    {"DokuB",           &S::DokuB},
+    {"DokuP",           &S::DokuP},
+    {"DokuM",           &S::DokuM},
+    {"ExitP",           &S::ExitP},
+    {"ExitL",           &S::ExitL},
 };
 // clang-format on
 
-QWidget* Erzeugen(S& c, const Zeile& zeile, QWidget* eltern) {
+Ziel ZielFuer(std::string_view name) {
+    const auto platz = std::find_if(std::begin(Plaetze), std::end(Plaetze),
+                                    [name](const auto& p) { return p.first == name; });
+    Q_ASSERT(platz != std::end(Plaetze));
+    return platz->second;
+}
+
+Glyph GlyphFuer(Knopfbild bild) {
+    switch (bild) {
+    case Knopfbild::Keines:
+        return Glyph::Keine;
+    case Knopfbild::OK:
+        return Glyph::OK;
+    case Knopfbild::Retry:
+        return Glyph::Retry;
+    case Knopfbild::No:
+        return Glyph::No;
+    case Knopfbild::Abort:
+        return Glyph::Abort;
+    }
+    return Glyph::Keine;
+}
+
+using enum Steuerart;
+
+QWidget* Erzeugen(S& c, const Formularzeile& zeile, QWidget* eltern) {
     return std::visit(
         [&](auto ziel) -> QWidget* {
             using Klasse = std::remove_pointer_t<std::remove_cvref_t<decltype(c.*ziel)>>;
@@ -216,18 +188,17 @@ QWidget* Erzeugen(S& c, const Zeile& zeile, QWidget* eltern) {
             c.*ziel = steuerelement;
             return steuerelement;
         },
-        zeile.ziel);
+        ZielFuer(zeile.name));
 }
 
 // The design text in the pupil's language. The help text is marked in its own file, under its
 // name; the version and the program's name stand as they are in every language.
-QString Text(const Zeile& zeile) {
-    return QCoreApplication::translate(zeile.art == TMemo ? "DokuText" : "Steuerelemente",
-                                       zeile.text);
+QString Text(const Formularzeile& zeile) {
+    return QCoreApplication::translate(zeile.Kontext(), zeile.text);
 }
 
 // The look and the start state that each kind of control needs beyond position, colours, font.
-void ArtEinrichten(QWidget* steuerelement, const Zeile& zeile) {
+void ArtEinrichten(QWidget* steuerelement, const Formularzeile& zeile) {
     const QString text = Text(zeile);
     switch (zeile.art) {
     case TLabel: {
@@ -256,11 +227,11 @@ void ArtEinrichten(QWidget* steuerelement, const Zeile& zeile) {
         // Enter reaches buttons by the window's own rule, never by Qt's dialog defaults.
         knopf->setAutoDefault(false);
         knopf->setDefault(zeile.besonderes.vorgabe);
-        if (zeile.besonderes.glyph != Glyph::Keine) {
-            knopf->setIcon(GlyphSymbol(zeile.besonderes.glyph));
+        if (zeile.besonderes.bild != Knopfbild::Keines) {
+            knopf->setIcon(GlyphSymbol(GlyphFuer(zeile.besonderes.bild)));
             SymbolgroesseSetzen(knopf, QSize(16, 16));
         }
-        if (zeile.besonderes.glyphRechts) {
+        if (zeile.besonderes.bildRechts) {
             knopf->setLayoutDirection(Qt::RightToLeft);
         }
         break;
@@ -314,16 +285,17 @@ void TabfolgeSetzen(std::vector<std::pair<std::vector<int>, QWidget*>> stellen) 
 
 Steuerelemente Steuerelemente::Bauen(QWidget* leinwand) {
     Steuerelemente c;
+    std::unordered_map<std::string_view, QWidget*> erzeugt;
     QHash<QWidget*, std::vector<int>> tabpfad;
     std::vector<std::pair<std::vector<int>, QWidget*>> stellen;
-    QSize ausdehnung;
 
-    for (const Zeile& zeile : Tabelle) {
-        QWidget* eltern = zeile.eltern ? c.*zeile.eltern : leinwand;
-        Q_ASSERT(eltern);
+    for (const Formularzeile& zeile : Formular()) {
+        QWidget* eltern = zeile.eltern ? erzeugt.at(zeile.eltern) : leinwand;
         QWidget* steuerelement = Erzeugen(c, zeile, eltern);
+        erzeugt.emplace(zeile.name, steuerelement);
         steuerelement->setObjectName(QString::fromLatin1(zeile.name));
-        Platzieren(steuerelement, QRect(zeile.links, zeile.oben, zeile.breite, zeile.hoehe));
+        const Rechteck& lage = zeile.lage;
+        Platzieren(steuerelement, QRect(lage.links, lage.oben, lage.breite, lage.hoehe));
         if (zeile.farbe.eigen) {
             FarbeSetzen(steuerelement, QColor(zeile.farbe.rgb));
         }
@@ -344,11 +316,6 @@ Steuerelemente Steuerelemente::Bauen(QWidget* leinwand) {
         pfad.push_back(zeile.tab);
         tabpfad.insert(steuerelement, pfad);
         stellen.emplace_back(std::move(pfad), steuerelement);
-
-        if (eltern == leinwand) {
-            ausdehnung =
-                ausdehnung.expandedTo(QSize(zeile.links + zeile.breite, zeile.oben + zeile.hoehe));
-        }
     }
     TabfolgeSetzen(std::move(stellen));
 
@@ -356,7 +323,8 @@ Steuerelemente Steuerelemente::Bauen(QWidget* leinwand) {
                    c.AktionsRB4, c.AktionsRB5, c.AktionsRB6,  c.AktionsRB7,
                    c.AktionsRB8, c.AktionsRB9, c.AktionsRB10, c.AktionsRB11};
     // The window scrolls once it is smaller than the area the controls cover.
-    leinwand->setMinimumSize(ausdehnung);
+    const Rechteck ausdehnung = Ausdehnung();
+    leinwand->setMinimumSize(QSize(ausdehnung.breite, ausdehnung.hoehe));
     return c;
 }
 

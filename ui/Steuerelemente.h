@@ -2,6 +2,8 @@
 
 #include "Knopf.h"
 
+#include "formular/Formular.h"
+
 #include <QColor>
 #include <QFont>
 
@@ -20,26 +22,7 @@ class Gruppenrahmen;
 class Pokalsaeule;
 class RadioTextLinks;
 
-// The window's colours under the names its layout was drawn with.
-inline constexpr QRgb clNavy = 0x000080;
-inline constexpr QRgb clBlue = 0x0000FF;
-inline constexpr QRgb clYellow = 0xFFFF00;
-inline constexpr QRgb clSilver = 0xC0C0C0;
-inline constexpr QRgb clFuchsia = 0xFF00FF;
-inline constexpr QRgb clMaroon = 0x800000;
-inline constexpr QRgb clBlack = 0x000000;
-inline constexpr QRgb clGreen = 0x008000;
-inline constexpr QRgb clWhite = 0xFFFFFF;
-inline constexpr QRgb clLime = 0x00FF00;
-inline constexpr QRgb clPurple = 0x800080;
-inline constexpr QRgb clRed = 0xFF0000;
-inline constexpr QRgb clGray = 0x808080; // text of unavailable controls
-
-// The font families the layout names; Schrift() maps each to an installed font.
-enum class Familie { System, Arial, TimesNewRoman, Webdings };
-enum class Stil { Normal, Fett, Kursiv, FettKursiv };
-
-// A font of the layout, its height in pixels as on a 96-dpi screen.
+// A font of the layout, its height in pixels as on a 96-dpi screen, from a font installed here.
 [[nodiscard]] QFont Schrift(Familie familie, int pixel, Stil stil);
 
 // Gives a control its own background colour (the base colour for edit fields and the memo).

@@ -1,12 +1,12 @@
 #include "DokuText.h"
 
-#include <QtGlobal>
+#include "texte/Texte.h"
 
 namespace quirlan {
 
 // Paragraphs are single lines; the memo wraps them at its width. The build plans keep their "->"
 // column aligned by spaces, and the line "- Variable eintippen: b " ends in a space on purpose.
-const char DokuText[] = QT_TRANSLATE_NOOP("DokuText", R"doku("Quirlan zu Wendrin"
+const char DokuText[] = QUIRLAN_TEXT("DokuText", R"doku("Quirlan zu Wendrin"
 
 Deine Aufgabe: Baue die Terme nach, die dir der Computer zeigt. Dabei wird nichts ausgerechnet und nichts vereinfacht. Das klingt leicht, und am Anfang ist es das auch. Aber Achtung: Der Term soll nicht abgeschrieben, sondern wirklich gebaut werden.
 
@@ -74,8 +74,8 @@ Im selben Menü schreibt "Schulschrift: · und −" die Terme wie im Schulbuch: 
 
 // Without a record the help text stays as it is; with one, its sentence about storing says what
 // is kept, where and for whom.
-const char DokuNichtsGespeichert[] = QT_TRANSLATE_NOOP("DokuText", "Quirlan speichert nichts.");
-const char DokuAufzeichnung[] = QT_TRANSLATE_NOOP(
+const char DokuNichtsGespeichert[] = QUIRLAN_TEXT("DokuText", "Quirlan speichert nichts.");
+const char DokuAufzeichnung[] = QUIRLAN_TEXT(
     "DokuText",
     "Quirlan zeichnet in diesem Spiel deine Ergebnisse auf: für jede Aufgabe eine Zeile mit "
     "deinem Namen, der Aufgabe, deinem Term, ob er richtig war, den Punkten, Tipps und der Zeit. "

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace quirlan {
+
+// What the web page says where the window would close: a page cannot close its tab, so "Programm-
+// Ende" ends the game there and the page says so.
+[[nodiscard]] std::string SeiteBeendet();
+
+} // namespace quirlan

@@ -1,0 +1,336 @@
+// The web page's boundary to the game's core: one game, its acts and what it shows, the keyboard
+// rule's decisions and the window's form, as plain JavaScript values.
+#include "formular/Adresse.h"
+#include "formular/DokuText.h"
+#include "formular/Elementnamen.h"
+#include "formular/Formular.h"
+#include "formular/Seitentexte.h"
+#include "game/Zufall.h"
+#include "partie/Partie.h"
+#include "partie/Tastenregel.h"
+#include "texte/Texte.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <memory>
+#include <string>
+
+namespace quirlan {
+namespace {
+
+using emscripten::val;
+
+val Farbe(const Farbwahl& farbe) {
+    return farbe.eigen ? val(farbe.rgb) : val::null();
+}
+
+val Text(const char* text) {
+    return text != nullptr ? val(std::string(text)) : val::null();
+}
+
+val Flaeche(const Rechteck& r) {
+    val o = val::object();
+    o.set("links", r.links);
+    o.set("oben", r.oben);
+    o.set("breite", r.breite);
+    o.set("hoehe", r.hoehe);
+    return o;
+}
+
+const char* ArtName(Steuerart art) {
+    switch (art) {
+    case Steuerart::TLabel:
+        return "TLabel";
+    case Steuerart::TPanel:
+        return "TPanel";
+    case Steuerart::TButton:
+        return "TButton";
+    case Steuerart::TBitBtn:
+        return "TBitBtn";
+    case Steuerart::TRadioButton:
+        return "TRadioButton";
+    case Steuerart::TRadioGroup:
+        return "TRadioGroup";
+    case Steuerart::TEdit:
+        return "TEdit";
+    case Steuerart::TMemo:
+        return "TMemo";
+    }
+    return "";
+}
+
+val Schrift(const Schriftwahl& schrift) {
+    if (!schrift.eigen) {
+        return val::null();
+    }
+    static constexpr const char* familien[] = {"System", "Arial", "TimesNewRoman", "Webdings"};
+    val o = val::object();
+    o.set("familie", std::string(familien[static_cast<int>(schrift.familie)]));
+    o.set("pixel", schrift.pixel);
+    o.set("fett", schrift.stil == Stil::Fett || schrift.stil == Stil::FettKursiv);
+    o.set("kursiv", schrift.stil == Stil::Kursiv || schrift.stil == Stil::FettKursiv);
+    return o;
+}
+
+// The form as the page builds it: captions in the language in use, without the accelerator mark,
+// with the place of the letter to underline.
+val FormularLesen() {
+    val zeilen = val::array();
+    for (const Formularzeile& zeile : Formular()) {
+        const std::string text = Uebersetzt(zeile.Kontext(), zeile.text);
+        val o = val::object();
+        o.set("name", std::string(zeile.name));
+        o.set("art", std::string(ArtName(zeile.art)));
+        o.set("eltern", Text(zeile.eltern));
+        o.set("lage", Flaeche(zeile.lage));
+        o.set("text", OhneKurzzeichen(text));
+        const auto stelle = Kurzzeichenstelle(text);
+        o.set("kurzzeichen", stelle ? val(static_cast<int>(*stelle)) : val::null());
+        o.set("farbe", Farbe(zeile.farbe));
+        o.set("schrift", Schrift(zeile.schrift));
+        o.set("schriftfarbe", Farbe(zeile.schriftfarbe));
+        o.set("tab", zeile.tab);
+        o.set("vorgabe", zeile.besonderes.vorgabe);
+        o.set("unsichtbar", zeile.besonderes.unsichtbar);
+        o.set("benennt", Text(zeile.benennt));
+        zeilen.call<void>("push", o);
+    }
+    val formular = val::object();
+    formular.set("zeilen", zeilen);
+    formular.set("entwurf", Flaeche(Entwurfsflaeche));
+    formular.set("grundfarbe", Fenstergrund);
+    formular.set("grau", clGray);
+    formular.set("hinweisFlaeche", Flaeche(HinweisFlaeche));
+    formular.set("seiteBeendet", SeiteBeendet());
+    return formular;
+}
+
+Tastendruck DruckLesen(const val& d) {
+    // The letter as typed, or with Alt (which may type another sign) the key's place.
+    const std::string taste = d["key"].as<std::string>();
+    const std::string code = d["code"].as<std::string>();
+    Tastendruck druck;
+    druck.umschalt = d["shiftKey"].as<bool>();
+    druck.strg = d["ctrlKey"].as<bool>();
+    druck.alt = d["altKey"].as<bool>();
+    druck.meta = d["metaKey"].as<bool>();
+    druck.wiederholung = d["repeat"].as<bool>();
+    const auto buchstabe = [](char c) {
+        return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+    };
+    if (taste.size() == 1 &&
+        ((taste[0] >= 'a' && taste[0] <= 'z') || (taste[0] >= 'A' && taste[0] <= 'Z'))) {
+        druck.taste = Taste::Buchstabe;
+        druck.zeichen = buchstabe(taste[0]);
+    } else if (druck.alt && code.size() == 4 && code.starts_with("Key")) {
+        druck.taste = Taste::Buchstabe;
+        druck.zeichen = code[3];
+    } else if (taste == "Enter") {
+        druck.taste = Taste::Enter;
+        druck.zeichen = 13;
+    } else if (taste == "Escape") {
+        druck.taste = Taste::Escape;
+        druck.zeichen = 27;
+    } else if (taste == "ArrowUp") {
+        druck.taste = Taste::Hoch;
+    } else if (taste == "ArrowDown") {
+        druck.taste = Taste::Runter;
+    } else if (taste == "ArrowLeft") {
+        druck.taste = Taste::Links;
+    } else if (taste == "ArrowRight") {
+        druck.taste = Taste::Rechts;
+    } else if (taste.size() >= 2 && taste[0] == 'F' &&
+               taste.find_first_not_of("0123456789", 1) == std::string::npos) {
+        druck.taste = Taste::Funktion;
+        druck.zeichen = std::stoi(taste.substr(1));
+    } else if (taste == "Shift" || taste == "Control" || taste == "Alt" || taste == "Meta" ||
+               taste == "AltGraph") {
+        druck.taste = Taste::Umschalt;
+        druck.zeichen = static_cast<int>(std::hash<std::string>{}(taste)&0xFFFF);
+    } else {
+        druck.taste = Taste::Andere;
+        druck.zeichen = static_cast<int>(std::hash<std::string>{}(code)&0xFFFF);
+    }
+    return druck;
+}
+
+const char* WirkungName(Wirkung w) {
+    switch (w) {
+    case Wirkung::Keine:
+        return "Keine";
+    case Wirkung::Nichts:
+        return "Nichts";
+    case Wirkung::Klicken:
+        return "Klicken";
+    case Wirkung::Waehlen:
+        return "Waehlen";
+    case Wirkung::Fokus:
+        return "Fokus";
+    case Wirkung::Zusatz:
+        return "Zusatz";
+    case Wirkung::Funktion:
+        return "Funktion";
+    case Wirkung::Unterbrechen:
+        return "Unterbrechen";
+    }
+    return "Keine";
+}
+
+const char* FolgeName(Eingabefolge f) {
+    switch (f) {
+    case Eingabefolge::Nichts:
+        return "Nichts";
+    case Eingabefolge::Geoeffnet:
+        return "Geoeffnet";
+    case Eingabefolge::Uebernommen:
+        return "Uebernommen";
+    case Eingabefolge::Abgelehnt:
+        return "Abgelehnt";
+    }
+    return "Nichts";
+}
+
+std::unique_ptr<Zufallsquelle> Quelle(const Seitenauftrag& auftrag) {
+    if (auftrag.saat) {
+        return std::make_unique<SaatZufall>(*auftrag.saat);
+    }
+    return std::make_unique<UhrZufall>();
+}
+
+// One game on the page, begun from the page's address.
+class Seitenspiel {
+public:
+    explicit Seitenspiel(const std::string& anker)
+        : auftrag_(AdresseLesen(anker)), partie_(Quelle(auftrag_)),
+          // The page has no trees, no contrast switch and leaves F11 to the browser.
+          tasten_("HM", {}) {
+        if (auftrag_.level) {
+            partie_.LevelVorgeben(*auftrag_.level);
+        }
+    }
+
+    void Beginnen() {
+        partie_.Beginnen();
+        if (!auftrag_.meldung.empty()) {
+            partie_.Hinweisen(auftrag_.meldung);
+        }
+    }
+
+    // A click on a push button or checking an action, by the control's name: whether it acted,
+    // and for the input buttons what came of it.
+    std::string Klicken(const std::string& name) {
+        const Element element = ElementNamens(name);
+        if (element == Element::VarB) {
+            return FolgeName(partie_.VariableEintippen());
+        }
+        if (element == Element::ZahlB) {
+            return FolgeName(partie_.ZahlEintippen());
+        }
+        if (element == Element::DokuM) {
+            return partie_.DokuTextKlicken() ? "ja" : "nein";
+        }
+        return partie_.Klicken(element) ? "ja" : "nein";
+    }
+
+    void Tippen(const std::string& text) { partie_.Tippen(text); }
+    bool Tipp() { return partie_.Tipp(); }
+    bool ZeigsMir() { return partie_.ZeigsMir(); }
+    bool VorfuehrungWeiter() { return partie_.VorfuehrungWeiter(); }
+    void VorfuehrungBeenden() { partie_.VorfuehrungBeenden(); }
+
+    // A key pressed (a KeyboardEvent's key, code, modifiers and repeat) with the focus on the
+    // named control; ruhe: the end panel has just appeared.
+    val Taste(const val& ereignis, const std::string& fokus, bool ruhe) {
+        const Tastenumstand umstand{.fokus = ElementNamens(fokus),
+                                    .vorfuehrung = partie_.VorfuehrungLaeuft(),
+                                    .ruhe = ruhe};
+        const Tastenwirkung w = tasten_.Druecken(partie_.Zeigen(), umstand, DruckLesen(ereignis));
+        val o = val::object();
+        o.set("wirkung", std::string(WirkungName(w.wirkung)));
+        o.set("ziel", std::string(ElementName(w.ziel)));
+        return o;
+    }
+    void Loslassen(const val& ereignis) { tasten_.Loslassen(DruckLesen(ereignis)); }
+
+    val Anzeigen() const {
+        const Anzeige& a = partie_.Zeigen();
+        val o = val::object();
+        o.set("aufgabe", a.aufgabe);
+        val knoepfe = val::object();
+        for (const Element e : Suchfolge) {
+            val k = val::object();
+            k.set("frei", a.Knopf(e).frei);
+            k.set("vorgabe", a.Knopf(e).vorgabe);
+            knoepfe.set(std::string(ElementName(e)), k);
+        }
+        o.set("knoepfe", knoepfe);
+        val aktionen = val::array();
+        for (const bool frei : a.aktionen) {
+            aktionen.call<void>("push", frei);
+        }
+        o.set("aktionen", aktionen);
+        o.set("hilfeOffen", a.hilfeOffen);
+        o.set("endeOffen", a.endeOffen);
+        o.set("endeText", a.endeText);
+        o.set("feldSichtbar", a.feldSichtbar);
+        o.set("feldText", a.feldText);
+        const Feldlage& lage = a.feldLage == Eingabeart::Variable ? FeldFuerVariable : FeldFuerZahl;
+        o.set("feldOben", lage.feldOben);
+        o.set("meldungOben", lage.meldungOben);
+        o.set("feldFarbe", lage.schriftfarbe);
+        o.set("meldung", a.meldung);
+        o.set("signal", a.signal);
+        o.set("signalFarbe", a.urteil == Urteil::Keins     ? val::null()
+                             : a.urteil == Urteil::Richtig ? val(clLime)
+                                                           : val(clRed));
+        o.set("punkte", a.punkte);
+        o.set("level", a.level);
+        o.set("pokale", a.pokale);
+        o.set("hinweis", a.hinweis);
+        o.set("rahmen", a.rahmen ? val(std::string(ElementName(*a.rahmen))) : val::null());
+        o.set("rahmenSlot", a.rahmenSlot ? val(*a.rahmenSlot) : val::null());
+        val ansagen = val::object();
+        ansagen.set("stand", a.ansagen.stand);
+        ansagen.set("aufgabe", a.ansagen.aufgabe);
+        ansagen.set("urteil", a.ansagen.urteil);
+        ansagen.set("hinweis", a.ansagen.hinweis);
+        o.set("ansagen", ansagen);
+        o.set("beendet", a.beendet);
+        o.set("vorfuehrung", partie_.VorfuehrungLaeuft());
+        const AufbauStapel& s = partie_.Stapel();
+        val stapel = val::array();
+        for (const Slot* slot : {&s.Mem0, &s.Mem1, &s.Mem2}) {
+            stapel.call<void>("push", slot->Text);
+        }
+        o.set("stapel", stapel);
+        return o;
+    }
+
+private:
+    Seitenauftrag auftrag_;
+    Partie partie_;
+    Tastenregel tasten_;
+};
+
+} // namespace
+} // namespace quirlan
+
+EMSCRIPTEN_BINDINGS(quirlan) {
+    using quirlan::Seitenspiel;
+    emscripten::class_<Seitenspiel>("Spiel")
+        .constructor<std::string>()
+        .function("beginnen", &Seitenspiel::Beginnen)
+        .function("klicken", &Seitenspiel::Klicken)
+        .function("tippen", &Seitenspiel::Tippen)
+        .function("tipp", &Seitenspiel::Tipp)
+        .function("zeigsMir", &Seitenspiel::ZeigsMir)
+        .function("vorfuehrungWeiter", &Seitenspiel::VorfuehrungWeiter)
+        .function("vorfuehrungBeenden", &Seitenspiel::VorfuehrungBeenden)
+        .function("taste", &Seitenspiel::Taste)
+        .function("loslassen", &Seitenspiel::Loslassen)
+        .function("anzeige", &Seitenspiel::Anzeigen);
+    emscripten::function("formular", &quirlan::FormularLesen);
+    emscripten::function(
+        "dokuText", +[] { return quirlan::Uebersetzt("DokuText", quirlan::DokuText); });
+}

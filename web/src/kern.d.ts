@@ -1,0 +1,134 @@
+// The game's core in WebAssembly (Seite.cpp), as the page sees it.
+
+export interface Flaeche {
+  links: number;
+  oben: number;
+  breite: number;
+  hoehe: number;
+}
+
+export interface Schrift {
+  familie: "System" | "Arial" | "TimesNewRoman" | "Webdings";
+  pixel: number;
+  fett: boolean;
+  kursiv: boolean;
+}
+
+export type Steuerart =
+  | "TLabel"
+  | "TPanel"
+  | "TButton"
+  | "TBitBtn"
+  | "TRadioButton"
+  | "TRadioGroup"
+  | "TEdit"
+  | "TMemo";
+
+// One control of the window's form; colours are 0xRRGGBB, null where the parent's apply.
+export interface Formularzeile {
+  name: string;
+  art: Steuerart;
+  eltern: string | null;
+  lage: Flaeche;
+  text: string;
+  kurzzeichen: number | null;
+  farbe: number | null;
+  schrift: Schrift | null;
+  schriftfarbe: number | null;
+  tab: number;
+  vorgabe: boolean;
+  unsichtbar: boolean;
+  benennt: string | null;
+}
+
+export interface Formular {
+  zeilen: Formularzeile[];
+  entwurf: Flaeche;
+  grundfarbe: number;
+  grau: number;
+  hinweisFlaeche: Flaeche;
+  seiteBeendet: string;
+}
+
+export interface Knopfstand {
+  frei: boolean;
+  vorgabe: boolean;
+}
+
+export interface Anzeige {
+  aufgabe: string;
+  knoepfe: Record<string, Knopfstand>;
+  aktionen: boolean[];
+  hilfeOffen: boolean;
+  endeOffen: boolean;
+  endeText: string;
+  feldSichtbar: boolean;
+  feldText: string;
+  feldOben: number;
+  meldungOben: number;
+  feldFarbe: number;
+  meldung: string;
+  signal: string;
+  signalFarbe: number | null;
+  punkte: string;
+  level: string;
+  pokale: string;
+  hinweis: string;
+  rahmen: string | null;
+  rahmenSlot: number | null;
+  ansagen: { stand: number; aufgabe: number; urteil: number; hinweis: number };
+  beendet: boolean;
+  vorfuehrung: boolean;
+  stapel: [string, string, string];
+}
+
+export type Wirkung =
+  | "Keine"
+  | "Nichts"
+  | "Klicken"
+  | "Waehlen"
+  | "Fokus"
+  | "Zusatz"
+  | "Funktion"
+  | "Unterbrechen";
+
+export interface Tastenwirkung {
+  wirkung: Wirkung;
+  ziel: string;
+}
+
+// What a press is made of, as a KeyboardEvent carries it.
+export interface Druck {
+  key: string;
+  code: string;
+  shiftKey: boolean;
+  ctrlKey: boolean;
+  altKey: boolean;
+  metaKey: boolean;
+  repeat: boolean;
+}
+
+export interface Spiel {
+  beginnen(): void;
+  // "Geoeffnet", "Uebernommen", "Abgelehnt" or "Nichts" for the input buttons, else "ja"/"nein".
+  klicken(name: string): string;
+  tippen(text: string): void;
+  tipp(): boolean;
+  zeigsMir(): boolean;
+  vorfuehrungWeiter(): boolean;
+  vorfuehrungBeenden(): void;
+  taste(druck: Druck, fokus: string, ruhe: boolean): Tastenwirkung;
+  loslassen(druck: Druck): void;
+  anzeige(): Anzeige;
+}
+
+export interface Kern {
+  Spiel: new (anker: string) => Spiel;
+  formular(): Formular;
+  dokuText(): string;
+}
+
+declare global {
+  // The loader the core's script defines, which the page holds inline before its own.
+  function QuirlanKern(einstellungen?: object): Promise<Kern>;
+}

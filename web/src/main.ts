@@ -1,0 +1,149 @@
+// The page: builds the window's form, starts one game from the address and forwards every act
+// of the pupil to the core, then shows what the core answers. No rule of the game is kept here.
+import { formularBauen } from "./formular";
+import type { Anzeige, Druck, Kern, Spiel } from "./kern";
+import { skalieren } from "./skalierung";
+import { Zeichner } from "./zeichnen";
+
+// The replay's pace, as in the window.
+const VorfuehrungsTakt = 700;
+// Keys do nothing for this long after the end panel appears, so that a quick second Enter after
+// the winning comparison does not end the game unseen.
+const EndeRuhe = 1000;
+
+class Seite {
+  private readonly spiel: Spiel;
+  private readonly zeichner: Zeichner;
+  private readonly feld: HTMLInputElement;
+  private takt: number | undefined;
+  private endeSeit: number | null = null;
+
+  constructor(
+    kern: Kern,
+    private readonly el: Map<string, HTMLElement>,
+    zeichner: Zeichner,
+  ) {
+    this.spiel = new kern.Spiel(location.hash);
+    this.zeichner = zeichner;
+    this.feld = zeichner.teil("EingabeE") as HTMLInputElement;
+  }
+
+  starten(): void {
+    this.spiel.beginnen();
+    this.zeigen();
+    for (const [name, e] of this.el) {
+      if (e instanceof HTMLButtonElement) {
+        e.addEventListener("click", () => this.klicken(name));
+      } else if (e instanceof HTMLInputElement && e.type === "radio") {
+        e.addEventListener("change", () => this.klicken(name));
+      }
+    }
+    this.zeichner.teil("DokuM").addEventListener("click", () => this.klicken("DokuM"));
+    this.feld.addEventListener("input", () => {
+      this.spiel.tippen(this.feld.value);
+      this.zeigen();
+    });
+    document.addEventListener("keydown", (e) => this.taste(e));
+    document.addEventListener("keyup", (e) => this.spiel.loslassen(druck(e)));
+  }
+
+  private zeigen(): Anzeige {
+    const a = this.spiel.anzeige();
+    this.zeichner.zeigen(a);
+    if (a.endeOffen && this.endeSeit === null) {
+      this.endeSeit = performance.now();
+    }
+    if (!a.vorfuehrung && this.takt !== undefined) {
+      clearInterval(this.takt);
+      this.takt = undefined;
+    }
+    return a;
+  }
+
+  // A push button clicked or an action checked, by the control's name.
+  private klicken(name: string): void {
+    const folge = this.spiel.klicken(name);
+    this.zeigen();
+    if (folge === "Geoeffnet" || folge === "Abgelehnt") {
+      this.feld.focus();
+    } else if (document.activeElement === document.body || isHidden(document.activeElement)) {
+      this.el.get(name)?.focus();
+    }
+  }
+
+  private taste(e: KeyboardEvent): void {
+    const fokus = document.activeElement?.id ?? "";
+    const ruhe = this.endeSeit !== null && performance.now() - this.endeSeit < EndeRuhe;
+    const w = this.spiel.taste(druck(e), fokus, ruhe);
+    if (w.wirkung === "Keine") {
+      return;
+    }
+    e.preventDefault();
+    switch (w.wirkung) {
+      case "Klicken":
+        this.klicken(w.ziel);
+        break;
+      case "Waehlen":
+        this.el.get(w.ziel)?.focus();
+        this.klicken(w.ziel);
+        break;
+      case "Fokus":
+        this.el.get(w.ziel)?.focus();
+        break;
+      case "Zusatz":
+        this.zusatz(e);
+        break;
+      case "Unterbrechen":
+        this.spiel.vorfuehrungBeenden();
+        this.zeigen();
+        break;
+      case "Nichts":
+      case "Funktion":
+        break;
+    }
+  }
+
+  // H: a tip; M: "Zeig's mir", replayed step by step.
+  private zusatz(e: KeyboardEvent): void {
+    const buchstabe = e.key.toUpperCase();
+    if (buchstabe === "H" || e.code === "KeyH") {
+      this.spiel.tipp();
+      this.zeigen();
+    } else if ((buchstabe === "M" || e.code === "KeyM") && this.spiel.zeigsMir()) {
+      this.zeigen();
+      this.takt = window.setInterval(() => {
+        this.spiel.vorfuehrungWeiter();
+        this.zeigen();
+      }, VorfuehrungsTakt);
+    }
+  }
+}
+
+function isHidden(e: Element | null): boolean {
+  return e instanceof HTMLElement && (e.hidden || e.closest("[hidden]") !== null);
+}
+
+function druck(e: KeyboardEvent): Druck {
+  return {
+    key: e.key,
+    code: e.code,
+    shiftKey: e.shiftKey,
+    ctrlKey: e.ctrlKey,
+    altKey: e.altKey,
+    metaKey: e.metaKey,
+    repeat: e.repeat,
+  };
+}
+
+async function laden(): Promise<void> {
+  const kern = await QuirlanKern();
+  const formular = kern.formular();
+  const { fenster, el } = formularBauen(formular, kern.dokuText());
+  document.body.append(fenster);
+  skalieren(fenster, formular.entwurf);
+  const seite = new Seite(kern, el, new Zeichner(formular, el));
+  seite.starten();
+  performance.mark("quirlan-erste-aufgabe");
+}
+
+void laden();
