@@ -22,10 +22,11 @@ const SCHALTER = [
     "--disable-sync",
 ];
 
-// The page under test: the web build's file, or the one QUIRLAN_SEITE names.
+// The page under test: the web build's file, or the one QUIRLAN_SEITENDATEI names.
 export function seitenDatei() {
     return path.resolve(
-        process.env.QUIRLAN_SEITE || path.join(hier, "..", "..", "build", "web", "quirlan.html"));
+        process.env.QUIRLAN_SEITENDATEI ||
+            path.join(hier, "..", "..", "build", "web", "quirlan.html"));
 }
 
 export function seitenAdresse(anhang = "") {
@@ -51,9 +52,11 @@ export async function starteChromium({ breite = 1024, hoehe = 768 } = {}) {
         async neueSeite() {
             const seite = await kontext.newPage();
             const fehler = [];
-            seite.on("pageerror", (f) => fehler.push(String(f)));
+            // Cut short: a message may quote the whole inlined WebAssembly.
+            const kurz = (text) => (text.length > 300 ? `${text.slice(0, 300)} …` : text);
+            seite.on("pageerror", (f) => fehler.push(kurz(String(f))));
             seite.on("console", (m) => {
-                if (m.type() === "error") fehler.push(m.text());
+                if (m.type() === "error") fehler.push(kurz(m.text()));
             });
             seite.fehler = fehler;
             return seite;
