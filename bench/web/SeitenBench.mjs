@@ -71,13 +71,15 @@ try {
         '<script>performance.mark("quirlan-erste-aufgabe")</script>');
     const leerAdresse = pathToFileURL(leer).href;
 
-    // Navigation: the page and the blank one in turn, each in a fresh tab.
+    // Navigation: the page and the blank one in turn, each in a fresh tab; the first round warms
+    // up the browser and is not counted.
     const start = { seite: [], leer: [] };
-    for (let r = 0; r < runden; r++) {
-        for (const [was, url] of [["seite", `${adresse}#saat=${r}`], ["leer", leerAdresse]]) {
+    for (let r = -1; r < runden; r++) {
+        for (const [was, url] of [["seite", `${adresse}#saat=${r + 1}`], ["leer", leerAdresse]]) {
             const tab = await browser.neueSeite();
             await tab.goto(url);
-            start[was].push(await (await ersteAufgabe(tab)).jsonValue());
+            const zeit = await (await ersteAufgabe(tab)).jsonValue();
+            if (r >= 0) start[was].push(zeit);
             await tab.close();
         }
     }
