@@ -163,19 +163,9 @@ Ziel ZielFuer(std::string_view name) {
 }
 
 Glyph GlyphFuer(Knopfbild bild) {
-    switch (bild) {
-    case Knopfbild::Keines:
-        return Glyph::Keine;
-    case Knopfbild::OK:
-        return Glyph::OK;
-    case Knopfbild::Retry:
-        return Glyph::Retry;
-    case Knopfbild::No:
-        return Glyph::No;
-    case Knopfbild::Abort:
-        return Glyph::Abort;
-    }
-    return Glyph::Keine;
+    // By Knopfbild's order.
+    constexpr Glyph glyphen[] = {Glyph::Keine, Glyph::OK, Glyph::Retry, Glyph::No, Glyph::Abort};
+    return glyphen[static_cast<std::size_t>(bild)];
 }
 
 using enum Steuerart;

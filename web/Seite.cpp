@@ -38,26 +38,15 @@ val Flaeche(const Rechteck& r) {
     return o;
 }
 
-const char* ArtName(Steuerart art) {
-    switch (art) {
-    case Steuerart::TLabel:
-        return "TLabel";
-    case Steuerart::TPanel:
-        return "TPanel";
-    case Steuerart::TButton:
-        return "TButton";
-    case Steuerart::TBitBtn:
-        return "TBitBtn";
-    case Steuerart::TRadioButton:
-        return "TRadioButton";
-    case Steuerart::TRadioGroup:
-        return "TRadioGroup";
-    case Steuerart::TEdit:
-        return "TEdit";
-    case Steuerart::TMemo:
-        return "TMemo";
-    }
-    return "";
+// Names by the enums' order.
+constexpr const char* ArtNamen[] = {"TLabel",       "TPanel",      "TButton", "TBitBtn",
+                                    "TRadioButton", "TRadioGroup", "TEdit",   "TMemo"};
+constexpr const char* WirkungNamen[] = {"Keine", "Nichts", "Klicken",  "Waehlen",
+                                        "Fokus", "Zusatz", "Funktion", "Unterbrechen"};
+constexpr const char* FolgeNamen[] = {"Nichts", "Geoeffnet", "Uebernommen", "Abgelehnt"};
+
+template <std::size_t N, typename Enum> std::string Name(const char* const (&namen)[N], Enum e) {
+    return namen[static_cast<std::size_t>(e)];
 }
 
 val Schrift(const Schriftwahl& schrift) {
@@ -66,7 +55,7 @@ val Schrift(const Schriftwahl& schrift) {
     }
     static constexpr const char* familien[] = {"System", "Arial", "TimesNewRoman", "Webdings"};
     val o = val::object();
-    o.set("familie", std::string(familien[static_cast<int>(schrift.familie)]));
+    o.set("familie", Name(familien, schrift.familie));
     o.set("pixel", schrift.pixel);
     o.set("fett", schrift.stil == Stil::Fett || schrift.stil == Stil::FettKursiv);
     o.set("kursiv", schrift.stil == Stil::Kursiv || schrift.stil == Stil::FettKursiv);
@@ -81,7 +70,7 @@ val FormularLesen() {
         const std::string text = Uebersetzt(zeile.Kontext(), zeile.text);
         val o = val::object();
         o.set("name", std::string(zeile.name));
-        o.set("art", std::string(ArtName(zeile.art)));
+        o.set("art", Name(ArtNamen, zeile.art));
         o.set("eltern", Text(zeile.eltern));
         o.set("lage", Flaeche(zeile.lage));
         o.set("text", OhneKurzzeichen(text));
@@ -155,42 +144,6 @@ Tastendruck DruckLesen(const val& d) {
     return druck;
 }
 
-const char* WirkungName(Wirkung w) {
-    switch (w) {
-    case Wirkung::Keine:
-        return "Keine";
-    case Wirkung::Nichts:
-        return "Nichts";
-    case Wirkung::Klicken:
-        return "Klicken";
-    case Wirkung::Waehlen:
-        return "Waehlen";
-    case Wirkung::Fokus:
-        return "Fokus";
-    case Wirkung::Zusatz:
-        return "Zusatz";
-    case Wirkung::Funktion:
-        return "Funktion";
-    case Wirkung::Unterbrechen:
-        return "Unterbrechen";
-    }
-    return "Keine";
-}
-
-const char* FolgeName(Eingabefolge f) {
-    switch (f) {
-    case Eingabefolge::Nichts:
-        return "Nichts";
-    case Eingabefolge::Geoeffnet:
-        return "Geoeffnet";
-    case Eingabefolge::Uebernommen:
-        return "Uebernommen";
-    case Eingabefolge::Abgelehnt:
-        return "Abgelehnt";
-    }
-    return "Nichts";
-}
-
 std::unique_ptr<Zufallsquelle> Quelle(const Seitenauftrag& auftrag) {
     if (auftrag.saat) {
         return std::make_unique<SaatZufall>(*auftrag.saat);
@@ -222,10 +175,10 @@ public:
     std::string Klicken(const std::string& name) {
         const Element element = ElementNamens(name);
         if (element == Element::VarB) {
-            return FolgeName(partie_.VariableEintippen());
+            return Name(FolgeNamen, partie_.VariableEintippen());
         }
         if (element == Element::ZahlB) {
-            return FolgeName(partie_.ZahlEintippen());
+            return Name(FolgeNamen, partie_.ZahlEintippen());
         }
         if (element == Element::DokuM) {
             return partie_.DokuTextKlicken() ? "ja" : "nein";
@@ -247,7 +200,7 @@ public:
                                     .ruhe = ruhe};
         const Tastenwirkung w = tasten_.Druecken(partie_.Zeigen(), umstand, DruckLesen(ereignis));
         val o = val::object();
-        o.set("wirkung", std::string(WirkungName(w.wirkung)));
+        o.set("wirkung", Name(WirkungNamen, w.wirkung));
         o.set("ziel", std::string(ElementName(w.ziel)));
         return o;
     }
@@ -276,6 +229,7 @@ public:
         o.set("feldSichtbar", a.feldSichtbar);
         o.set("feldText", a.feldText);
         const Feldlage& lage = a.feldLage == Eingabeart::Variable ? FeldFuerVariable : FeldFuerZahl;
+        o.set("feldArt", std::string(a.feldLage == Eingabeart::Zahl ? "Zahl" : "Variable"));
         o.set("feldOben", lage.feldOben);
         o.set("meldungOben", lage.meldungOben);
         o.set("feldFarbe", lage.schriftfarbe);

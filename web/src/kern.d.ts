@@ -64,6 +64,7 @@ export interface Anzeige {
   endeText: string;
   feldSichtbar: boolean;
   feldText: string;
+  feldArt: "Variable" | "Zahl";
   feldOben: number;
   meldungOben: number;
   feldFarbe: number;

@@ -62,17 +62,27 @@ class Seite {
 
   // A push button clicked or an action checked, by the control's name.
   private klicken(name: string): void {
+    const vorher = document.activeElement;
     const folge = this.spiel.klicken(name);
     this.zeigen();
     if (folge === "Geoeffnet" || folge === "Abgelehnt") {
       this.feld.focus();
-    } else if (document.activeElement === document.body || isHidden(document.activeElement)) {
-      this.el.get(name)?.focus();
+      return;
+    }
+    // A control that was hidden or locked by the act gives the focus up, to the control acted on
+    // where that can take it, else to the window.
+    if (vorher instanceof HTMLElement && vorher !== document.body && !bereit(vorher)) {
+      vorher.blur();
+      const ziel = this.el.get(name);
+      if (ziel !== undefined && bereit(ziel)) {
+        ziel.focus();
+      }
     }
   }
 
   private taste(e: KeyboardEvent): void {
-    const fokus = document.activeElement?.id ?? "";
+    const aktiv = document.activeElement;
+    const fokus = aktiv instanceof HTMLElement && bereit(aktiv) ? aktiv.id : "";
     const ruhe = this.endeSeit !== null && performance.now() - this.endeSeit < EndeRuhe;
     const w = this.spiel.taste(druck(e), fokus, ruhe);
     if (w.wirkung === "Keine") {
@@ -119,8 +129,10 @@ class Seite {
   }
 }
 
-function isHidden(e: Element | null): boolean {
-  return e instanceof HTMLElement && (e.hidden || e.closest("[hidden]") !== null);
+// Shown and enabled: a control that can hold the focus.
+function bereit(e: HTMLElement): boolean {
+  const gesperrt = (e instanceof HTMLButtonElement || e instanceof HTMLInputElement) && e.disabled;
+  return !gesperrt && e.closest("[hidden]") === null;
 }
 
 function druck(e: KeyboardEvent): Druck {

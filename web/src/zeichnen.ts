@@ -75,6 +75,8 @@ export class Zeichner {
     if (feld.value !== a.feldText) {
       feld.value = a.feldText;
     }
+    // A touch screen's keyboard for what the field takes.
+    feld.inputMode = a.feldArt === "Zahl" ? "decimal" : "text";
     feld.style.top = `${a.feldOben}px`;
     feld.style.color = css(a.feldFarbe);
     const meldung = this.teil("EingabeMeldungL");
