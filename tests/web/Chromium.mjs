@@ -33,8 +33,16 @@ export function seitenAdresse(anhang = "") {
     return pathToFileURL(seitenDatei()).href + anhang;
 }
 
+// Where the page's own content security policy stops an attempt, no request is made; the page
+// reports it, and the attempt counts as a request all the same.
+const VERWEIGERT = "quirlan-verweigert ";
+function verweigerteMelden(praefix) {
+    document.addEventListener("securitypolicyviolation", (e) => console.info(praefix + e.blockedURI));
+}
+
 // A fresh browser with a profile folder of its own, removed again by schliessen(). Every request
-// of every page is noted in `anfragen`, so a test can say which left the page.
+// of every page, and every attempt the page's policy stopped, is noted in `anfragen`, so a test
+// can say which left the page; errors of a page's script are noted in the page's `fehler`.
 export async function starteChromium({ breite = 1024, hoehe = 768 } = {}) {
     const profil = await mkdtemp(path.join(tmpdir(), "quirlan-chromium-"));
     const kontext = await chromium.launchPersistentContext(profil, {
@@ -44,6 +52,7 @@ export async function starteChromium({ breite = 1024, hoehe = 768 } = {}) {
         viewport: { width: breite, height: hoehe },
         locale: "de-DE",
     });
+    await kontext.addInitScript(verweigerteMelden, VERWEIGERT);
     const anfragen = [];
     kontext.on("request", (anfrage) => anfragen.push(anfrage.url()));
     return {
@@ -56,7 +65,12 @@ export async function starteChromium({ breite = 1024, hoehe = 768 } = {}) {
             const kurz = (text) => (text.length > 300 ? `${text.slice(0, 300)} …` : text);
             seite.on("pageerror", (f) => fehler.push(kurz(String(f))));
             seite.on("console", (m) => {
-                if (m.type() === "error") fehler.push(kurz(m.text()));
+                if (m.text().startsWith(VERWEIGERT)) {
+                    anfragen.push(m.text().slice(VERWEIGERT.length));
+                } else if (m.type() === "error" && !m.text().includes("Content Security Policy")) {
+                    // The policy's own messages are the attempts above, judged as requests.
+                    fehler.push(kurz(m.text()));
+                }
             });
             seite.fehler = fehler;
             return seite;
@@ -68,11 +82,12 @@ export async function starteChromium({ breite = 1024, hoehe = 768 } = {}) {
     };
 }
 
-// The requests that went anywhere but to the page itself or to data and blob addresses.
+// The requests that went anywhere but to the page itself or to data and blob addresses (a
+// stopped attempt names these by their scheme alone).
 export function fremdeAnfragen(anfragen, eigene) {
     const ohneAnker = (a) => a.split("#")[0];
-    return anfragen.filter(
-        (a) => ohneAnker(a) !== ohneAnker(eigene) && !/^(data|blob):/.test(a) && a !== "about:blank");
+    return anfragen.filter((a) => ohneAnker(a) !== ohneAnker(eigene) &&
+        !/^(data|blob)(:|$)/.test(a) && a !== "about:blank");
 }
 
 // Runs arbeit(browser) in a fresh browser and closes it however arbeit ends.
