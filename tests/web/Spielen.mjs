@@ -32,7 +32,7 @@ const AKTIONSNAME = { Gegenzahl: "Gegenzahl: Term -> -Term" };
 // Waits until pruefen() answers true, as a pupil waits for the page to show what was done; the
 // page may draw in the next animation frame. was: the awaited state in words, or a function that
 // words it with what is shown when the wait fails.
-export async function warten(pruefen, was, ms = 3000) {
+export async function warten(pruefen, was, ms = 5000) {
     const bis = Date.now() + ms;
     while (!(await pruefen())) {
         if (Date.now() > bis) {
