@@ -8,4 +8,8 @@ namespace quirlan {
 // Ende" ends the game there and the page says so.
 [[nodiscard]] std::string SeiteBeendet();
 
+// The entries of the helps' menu on the task and the terms, in the window's words.
+[[nodiscard]] std::string MenueTipp();
+[[nodiscard]] std::string MenueZeigsMir();
+
 } // namespace quirlan

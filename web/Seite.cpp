@@ -1,6 +1,7 @@
 // The web page's boundary to the game's core: one game, its acts and what it shows, the keyboard
 // rule's decisions and the window's form, as plain JavaScript values.
 #include "formular/Adresse.h"
+#include "formular/Browsertaste.h"
 #include "formular/DokuText.h"
 #include "formular/Elementnamen.h"
 #include "formular/Formular.h"
@@ -92,56 +93,19 @@ val FormularLesen() {
     formular.set("grau", clGray);
     formular.set("hinweisFlaeche", Flaeche(HinweisFlaeche));
     formular.set("seiteBeendet", SeiteBeendet());
+    formular.set("menueTipp", MenueTipp());
+    formular.set("menueZeigsMir", MenueZeigsMir());
     return formular;
 }
 
 Tastendruck DruckLesen(const val& d) {
-    // The letter as typed, or with Alt (which may type another sign) the key's place.
-    const std::string taste = d["key"].as<std::string>();
-    const std::string code = d["code"].as<std::string>();
-    Tastendruck druck;
-    druck.umschalt = d["shiftKey"].as<bool>();
-    druck.strg = d["ctrlKey"].as<bool>();
-    druck.alt = d["altKey"].as<bool>();
-    druck.meta = d["metaKey"].as<bool>();
-    druck.wiederholung = d["repeat"].as<bool>();
-    const auto buchstabe = [](char c) {
-        return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
-    };
-    if (taste.size() == 1 &&
-        ((taste[0] >= 'a' && taste[0] <= 'z') || (taste[0] >= 'A' && taste[0] <= 'Z'))) {
-        druck.taste = Taste::Buchstabe;
-        druck.zeichen = buchstabe(taste[0]);
-    } else if (druck.alt && code.size() == 4 && code.starts_with("Key")) {
-        druck.taste = Taste::Buchstabe;
-        druck.zeichen = code[3];
-    } else if (taste == "Enter") {
-        druck.taste = Taste::Enter;
-        druck.zeichen = 13;
-    } else if (taste == "Escape") {
-        druck.taste = Taste::Escape;
-        druck.zeichen = 27;
-    } else if (taste == "ArrowUp") {
-        druck.taste = Taste::Hoch;
-    } else if (taste == "ArrowDown") {
-        druck.taste = Taste::Runter;
-    } else if (taste == "ArrowLeft") {
-        druck.taste = Taste::Links;
-    } else if (taste == "ArrowRight") {
-        druck.taste = Taste::Rechts;
-    } else if (taste.size() >= 2 && taste[0] == 'F' &&
-               taste.find_first_not_of("0123456789", 1) == std::string::npos) {
-        druck.taste = Taste::Funktion;
-        druck.zeichen = std::stoi(taste.substr(1));
-    } else if (taste == "Shift" || taste == "Control" || taste == "Alt" || taste == "Meta" ||
-               taste == "AltGraph") {
-        druck.taste = Taste::Umschalt;
-        druck.zeichen = static_cast<int>(std::hash<std::string>{}(taste)&0xFFFF);
-    } else {
-        druck.taste = Taste::Andere;
-        druck.zeichen = static_cast<int>(std::hash<std::string>{}(code)&0xFFFF);
-    }
-    return druck;
+    return BrowserTaste({.key = d["key"].as<std::string>(),
+                         .code = d["code"].as<std::string>(),
+                         .shift = d["shiftKey"].as<bool>(),
+                         .ctrl = d["ctrlKey"].as<bool>(),
+                         .alt = d["altKey"].as<bool>(),
+                         .meta = d["metaKey"].as<bool>(),
+                         .repeat = d["repeat"].as<bool>()});
 }
 
 std::unique_ptr<Zufallsquelle> Quelle(const Seitenauftrag& auftrag) {
@@ -187,6 +151,8 @@ public:
     }
 
     void Tippen(const std::string& text) { partie_.Tippen(text); }
+    bool TippMoeglich() const { return partie_.TippMoeglich(); }
+    bool ZeigenMoeglich() const { return partie_.ZeigenMoeglich(); }
     bool Tipp() { return partie_.Tipp(); }
     bool ZeigsMir() { return partie_.ZeigsMir(); }
     bool VorfuehrungWeiter() { return partie_.VorfuehrungWeiter(); }
@@ -277,6 +243,8 @@ EMSCRIPTEN_BINDINGS(quirlan) {
         .function("beginnen", &Seitenspiel::Beginnen)
         .function("klicken", &Seitenspiel::Klicken)
         .function("tippen", &Seitenspiel::Tippen)
+        .function("tippMoeglich", &Seitenspiel::TippMoeglich)
+        .function("zeigenMoeglich", &Seitenspiel::ZeigenMoeglich)
         .function("tipp", &Seitenspiel::Tipp)
         .function("zeigsMir", &Seitenspiel::ZeigsMir)
         .function("vorfuehrungWeiter", &Seitenspiel::VorfuehrungWeiter)

@@ -34,9 +34,11 @@ function beschriften(el: HTMLElement, zeile: Formularzeile): void {
 const Bilder: Record<string, string> = {
   AufgabeBB: '<path d="M3 9l4 4 8-9" stroke="#008000" stroke-width="2.5" fill="none"/>',
   CheckBB:
-    '<path d="M14 8a5.5 5.5 0 1 1-2-4.3" stroke="#008000" stroke-width="2" fill="none"/><path d="M13 1v4.5h-4.5z" fill="#008000"/>',
+    '<path d="M14 8a5.5 5.5 0 1 1-2-4.3" stroke="#008000" stroke-width="2" fill="none"/>' +
+    '<path d="M13 1v4.5h-4.5z" fill="#008000"/>',
   ClearBB:
-    '<circle cx="8" cy="8" r="6" stroke="#c00000" stroke-width="2" fill="none"/><path d="M3.8 12.2l8.4-8.4" stroke="#c00000" stroke-width="2"/>',
+    '<circle cx="8" cy="8" r="6" stroke="#c00000" stroke-width="2" fill="none"/>' +
+    '<path d="M3.8 12.2l8.4-8.4" stroke="#c00000" stroke-width="2"/>',
   EndeBB: '<path d="M3 3l10 10M13 3L3 13" stroke="#c00000" stroke-width="2.5"/>',
 };
 
@@ -54,7 +56,8 @@ function bild(name: string): SVGSVGElement | null {
   return svg;
 }
 
-function erzeugen(zeile: Formularzeile): HTMLElement {
+// benannt: the controls a title names, each the one element of its value.
+function erzeugen(zeile: Formularzeile, benannt: ReadonlySet<string>): HTMLElement {
   switch (zeile.art) {
     case "TPanel": {
       const el = document.createElement("div");
@@ -62,7 +65,6 @@ function erzeugen(zeile: Formularzeile): HTMLElement {
       return el;
     }
     case "TLabel": {
-      // A label that shows a value named by a title is that value's one element.
       const el = document.createElement(benannt.has(zeile.name) ? "output" : "div");
       el.classList.add("label");
       el.textContent = zeile.text;
@@ -124,9 +126,6 @@ function erzeugen(zeile: Formularzeile): HTMLElement {
   }
 }
 
-// Names of the controls a title names.
-const benannt = new Set<string>();
-
 export interface Aufbau {
   fenster: HTMLElement;
   // Each control's element under its name; for an action its radio input.
@@ -134,11 +133,7 @@ export interface Aufbau {
 }
 
 export function formularBauen(formular: Formular, dokuText: string): Aufbau {
-  for (const z of formular.zeilen) {
-    if (z.benennt !== null) {
-      benannt.add(z.benennt);
-    }
-  }
+  const benannt = new Set(formular.zeilen.flatMap((z) => (z.benennt === null ? [] : [z.benennt])));
   const fenster = document.createElement("div");
   fenster.id = "Fenster";
   fenster.style.width = `${formular.entwurf.breite}px`;
@@ -153,7 +148,7 @@ export function formularBauen(formular: Formular, dokuText: string): Aufbau {
   const fokussierbar: { pfad: number[]; el: HTMLElement }[] = [];
 
   for (const zeile of formular.zeilen) {
-    const huelle = erzeugen(zeile);
+    const huelle = erzeugen(zeile, benannt);
     const eltern = zeile.eltern === null ? fenster : huellen.get(zeile.eltern);
     if (eltern === undefined) {
       throw new Error(`${zeile.name}: no ${zeile.eltern}`);
@@ -177,7 +172,8 @@ export function formularBauen(formular: Formular, dokuText: string): Aufbau {
     }
     huelle.classList.add("steuer");
     // An action's element is its radio input; its label only places and names it.
-    const steuer = zeile.art === "TRadioButton" ? (huelle.querySelector("input") as HTMLElement) : huelle;
+    const steuer =
+      zeile.art === "TRadioButton" ? (huelle.querySelector("input") as HTMLElement) : huelle;
     steuer.id = zeile.name;
     if (steuer !== huelle) {
       huelle.id = `${zeile.name}-Beschriftung`;

@@ -48,6 +48,8 @@ export interface Formular {
   grau: number;
   hinweisFlaeche: Flaeche;
   seiteBeendet: string;
+  menueTipp: string;
+  menueZeigsMir: string;
 }
 
 export interface Knopfstand {
@@ -114,6 +116,8 @@ export interface Spiel {
   // "Geoeffnet", "Uebernommen", "Abgelehnt" or "Nichts" for the input buttons, else "ja"/"nein".
   klicken(name: string): string;
   tippen(text: string): void;
+  tippMoeglich(): boolean;
+  zeigenMoeglich(): boolean;
   tipp(): boolean;
   zeigsMir(): boolean;
   vorfuehrungWeiter(): boolean;

@@ -1,7 +1,8 @@
 // The page: builds the window's form, starts one game from the address and forwards every act
 // of the pupil to the core, then shows what the core answers. No rule of the game is kept here.
 import { formularBauen } from "./formular";
-import type { Anzeige, Druck, Kern, Spiel } from "./kern";
+import type { Anzeige, Druck, Formular, Kern, Spiel } from "./kern";
+import { Menue } from "./menue";
 import { skalieren } from "./skalierung";
 import { Zeichner } from "./zeichnen";
 
@@ -15,17 +16,34 @@ class Seite {
   private readonly spiel: Spiel;
   private readonly zeichner: Zeichner;
   private readonly feld: HTMLInputElement;
+  private readonly menue: Menue;
   private takt: number | undefined;
   private endeSeit: number | null = null;
 
   constructor(
     kern: Kern,
+    formular: Formular,
     private readonly el: Map<string, HTMLElement>,
     zeichner: Zeichner,
   ) {
     this.spiel = new kern.Spiel(location.hash);
     this.zeichner = zeichner;
     this.feld = zeichner.teil("EingabeE") as HTMLInputElement;
+    this.menue = new Menue(
+      [
+        {
+          text: formular.menueTipp,
+          frei: () => this.spiel.tippMoeglich(),
+          waehlen: () => this.tipp(),
+        },
+        {
+          text: formular.menueZeigsMir,
+          frei: () => this.spiel.zeigenMoeglich(),
+          waehlen: () => this.zeigsMir(),
+        },
+      ],
+      ["TermeP", "AufgabenP"].map((name) => zeichner.teil(name)),
+    );
   }
 
   starten(): void {
@@ -81,6 +99,10 @@ class Seite {
   }
 
   private taste(e: KeyboardEvent): void {
+    if (this.menue.offen) {
+      this.menue.taste(e);
+      return;
+    }
     const aktiv = document.activeElement;
     const fokus = aktiv instanceof HTMLElement && bereit(aktiv) ? aktiv.id : "";
     const ruhe = this.endeSeit !== null && performance.now() - this.endeSeit < EndeRuhe;
@@ -113,19 +135,31 @@ class Seite {
     }
   }
 
-  // H: a tip; M: "Zeig's mir", replayed step by step.
+  // H: a tip; M: "Zeig's mir".
   private zusatz(e: KeyboardEvent): void {
     const buchstabe = e.key.toUpperCase();
     if (buchstabe === "H" || e.code === "KeyH") {
-      this.spiel.tipp();
-      this.zeigen();
-    } else if ((buchstabe === "M" || e.code === "KeyM") && this.spiel.zeigsMir()) {
-      this.zeigen();
-      this.takt = window.setInterval(() => {
-        this.spiel.vorfuehrungWeiter();
-        this.zeigen();
-      }, VorfuehrungsTakt);
+      this.tipp();
+    } else if (buchstabe === "M" || e.code === "KeyM") {
+      this.zeigsMir();
     }
+  }
+
+  private tipp(): void {
+    this.spiel.tipp();
+    this.zeigen();
+  }
+
+  // Replays the task's build step by step.
+  private zeigsMir(): void {
+    if (!this.spiel.zeigsMir()) {
+      return;
+    }
+    this.zeigen();
+    this.takt = window.setInterval(() => {
+      this.spiel.vorfuehrungWeiter();
+      this.zeigen();
+    }, VorfuehrungsTakt);
   }
 }
 
@@ -153,7 +187,7 @@ async function laden(): Promise<void> {
   const { fenster, el } = formularBauen(formular, kern.dokuText());
   document.body.append(fenster);
   skalieren(fenster, formular.entwurf);
-  const seite = new Seite(kern, el, new Zeichner(formular, el));
+  const seite = new Seite(kern, formular, el, new Zeichner(formular, el));
   seite.starten();
   performance.mark("quirlan-erste-aufgabe");
 }

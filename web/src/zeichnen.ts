@@ -2,6 +2,12 @@
 import { css } from "./farbe";
 import type { Anzeige, Flaeche, Formular } from "./kern";
 
+// A cup, drawn in the column's font colour.
+const Pokal =
+  '<svg viewBox="0 0 32 32" width="30" height="30" aria-hidden="true">' +
+  '<path d="M9 4h14v7a7 7 0 0 1-14 0zM9 6H4v3a5 5 0 0 0 5 5M23 6h5v3a5 5 0 0 1-5 5' +
+  'M14 18h4v6h4v4H10v-4h4z" fill="currentColor" stroke="currentColor" stroke-width="1.5"/></svg>';
+
 export class Zeichner {
   private vorher: Anzeige | null = null;
   private readonly hinweis: HTMLElement;
@@ -96,12 +102,14 @@ export class Zeichner {
       }
     });
 
-    for (const e of this.el.values()) {
+    for (const e of document.querySelectorAll(".gerahmt")) {
       e.classList.remove("gerahmt");
     }
     if (a.rahmen !== null) {
-      this.el.get(a.rahmen)?.parentElement?.classList.toggle("gerahmt", a.rahmen.startsWith("AktionsRB"));
-      this.el.get(a.rahmen)?.classList.toggle("gerahmt", !a.rahmen.startsWith("AktionsRB"));
+      // An action is framed with its caption: its label.
+      const gerahmt = this.el.get(a.rahmen);
+      const aktion = gerahmt instanceof HTMLInputElement && gerahmt.type === "radio";
+      (aktion ? gerahmt.parentElement : gerahmt)?.classList.add("gerahmt");
     }
     if (a.rahmenSlot !== null) {
       this.slots[a.rahmenSlot]?.classList.add("gerahmt");
@@ -148,8 +156,7 @@ export class Zeichner {
       const z = document.createElement("div");
       z.className = "pokalzeile";
       if (zeile.includes("%")) {
-        z.innerHTML =
-          '<svg viewBox="0 0 32 32" width="30" height="30" aria-hidden="true"><path d="M9 4h14v7a7 7 0 0 1-14 0zM9 6H4v3a5 5 0 0 0 5 5M23 6h5v3a5 5 0 0 1-5 5M14 18h4v6h4v4H10v-4h4z" fill="currentColor" stroke="currentColor" stroke-width="1.5" fill-rule="evenodd"/></svg>';
+        z.innerHTML = Pokal;
       }
       saeule.append(z);
     }
@@ -170,7 +177,8 @@ export class Zeichner {
     let f: Flaeche = this.formular.hinweisFlaeche;
     const streifen = a.feldSichtbar;
     if (streifen) {
-      const obenEnde = Math.min(a.feldOben, a.meldungOben) + (a.feldOben < a.meldungOben ? feld.hoehe : meldung.hoehe);
+      const oben = a.feldOben < a.meldungOben ? feld.hoehe : meldung.hoehe;
+      const obenEnde = Math.min(a.feldOben, a.meldungOben) + oben;
       const untenAnfang = Math.max(a.feldOben, a.meldungOben);
       f = { links: feld.links, oben: obenEnde, breite: feld.breite, hoehe: untenAnfang - obenEnde };
     }
