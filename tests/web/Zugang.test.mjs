@@ -21,8 +21,17 @@ test("Rollen und Namen wie im Fenster, das Urteil in einer Live-Region", async (
         const seite = await browser.neueSeite();
         await oeffnen(seite, seitenAdresse("#saat=1"));
         await WEGE.Tasten.hilfeSchliessen(seite);
-        for (const name of AKTIONEN) assert.equal(await aktion(seite, name).count(), 1, name);
-        for (const name of KNOEPFE) assert.equal(await knopf(seite, name).count(), 1, name);
+        // Each named once, and the name is what the control shows.
+        const gezeigt = (element) => element.evaluate(
+            (e) => (e.labels?.[0] ?? e).innerText.replace(/\s+/g, " ").trim());
+        for (const name of AKTIONEN) {
+            assert.equal(await aktion(seite, name).count(), 1, name);
+            assert.equal(await gezeigt(aktion(seite, name)), name);
+        }
+        for (const name of KNOEPFE) {
+            assert.equal(await knopf(seite, name).count(), 1, name);
+            assert.equal(await gezeigt(knopf(seite, name)), name);
+        }
 
         await WEGE.Tasten.eintippen(seite, "variable", "a");
         await WEGE.Tasten.eintippen(seite, "zahl", "12");
