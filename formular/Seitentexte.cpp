@@ -9,6 +9,15 @@ std::string SeiteBeendet() {
                       "Das Spiel ist beendet. Du kannst dieses Fenster jetzt schließen.");
 }
 
+// The window says these under its accessibility's context; the page shares their translation.
+std::string PokalzahlInWorten(int anzahl) {
+    if (anzahl == 0) {
+        return Uebersetzt("Zugang", "keine Pokale");
+    }
+    return anzahl == 1 ? Uebersetzt("Zugang", "1 Pokal")
+                       : Einsetzen(Uebersetzt("Zugang", "%1 Pokale"), {std::to_string(anzahl)});
+}
+
 // The window's menu has these words under its class's context; the page shares their translation.
 std::string MenueTipp() {
     return Uebersetzt("quirlan::Hilfen", "Tipp: der nächste Schritt (H)");

@@ -8,6 +8,9 @@ namespace quirlan {
 // Ende" ends the game there and the page says so.
 [[nodiscard]] std::string SeiteBeendet();
 
+// The cup column as a screen reader says it, in the window's words.
+[[nodiscard]] std::string PokalzahlInWorten(int anzahl);
+
 // The entries of the helps' menu on the task and the terms, in the window's words.
 [[nodiscard]] std::string MenueTipp();
 [[nodiscard]] std::string MenueZeigsMir();

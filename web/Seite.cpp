@@ -14,6 +14,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -207,6 +208,8 @@ public:
         o.set("punkte", a.punkte);
         o.set("level", a.level);
         o.set("pokale", a.pokale);
+        o.set("pokaleInWorten", PokalzahlInWorten(static_cast<int>(
+                                    std::count(a.pokale.begin(), a.pokale.end(), '%'))));
         o.set("hinweis", a.hinweis);
         o.set("rahmen", a.rahmen ? val(std::string(ElementName(*a.rahmen))) : val::null());
         o.set("rahmenSlot", a.rahmenSlot ? val(*a.rahmenSlot) : val::null());

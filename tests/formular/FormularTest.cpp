@@ -1,5 +1,6 @@
 #include "formular/Formular.h"
 #include "formular/Elementnamen.h"
+#include "formular/Seitentexte.h"
 #include "partie/Anzeige.h"
 #include "partie/Tastenregel.h"
 
@@ -103,6 +104,13 @@ TEST(Formular, ElementsGoByTheFormsNames) {
         }
     }
     EXPECT_EQ(ElementNamens("TitelL"), Element::Fenster);
+}
+
+// The cup column is read out as the number of cups in words.
+TEST(Formular, SaysTheCupsInWords) {
+    EXPECT_EQ(PokalzahlInWorten(0), "keine Pokale");
+    EXPECT_EQ(PokalzahlInWorten(1), "1 Pokal");
+    EXPECT_EQ(PokalzahlInWorten(5), "5 Pokale");
 }
 
 } // namespace

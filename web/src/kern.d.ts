@@ -76,6 +76,7 @@ export interface Anzeige {
   punkte: string;
   level: string;
   pokale: string;
+  pokaleInWorten: string;
   hinweis: string;
   rahmen: string | null;
   rahmenSlot: number | null;

@@ -19,6 +19,7 @@ class Seite {
   private readonly menue: Menue;
   private takt: number | undefined;
   private endeSeit: number | null = null;
+  private beendet = false;
 
   constructor(
     kern: Kern,
@@ -68,6 +69,7 @@ class Seite {
   private zeigen(): Anzeige {
     const a = this.spiel.anzeige();
     this.zeichner.zeigen(a);
+    this.beendet = a.beendet;
     if (a.endeOffen && this.endeSeit === null) {
       this.endeSeit = performance.now();
     }
@@ -99,6 +101,11 @@ class Seite {
   }
 
   private taste(e: KeyboardEvent): void {
+    // The game is over: the page only says so.
+    if (this.beendet) {
+      e.preventDefault();
+      return;
+    }
     if (this.menue.offen) {
       this.menue.taste(e);
       return;

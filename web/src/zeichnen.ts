@@ -30,6 +30,8 @@ export class Zeichner {
     this.ansage.setAttribute("aria-live", "polite");
     document.body.append(this.ansage);
     this.slots = ["Mem0L", "Mem1L", "Mem2L"].map((n) => this.teil(n));
+    // The cups are drawn; the column is read out as their number in words.
+    this.teil("cupL").setAttribute("role", "img");
   }
 
   teil(name: string): HTMLElement {
@@ -95,6 +97,7 @@ export class Zeichner {
     this.text("PunkteL", a.punkte);
     this.text("LevelL", a.level);
     this.pokale(a.pokale);
+    this.teil("cupL").setAttribute("aria-label", a.pokaleInWorten);
     a.stapel.forEach((text, i) => {
       const slot = this.slots[i];
       if (slot !== undefined && slot.textContent !== text) {
