@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
 if [ "${1:-}" = "--web" ]; then
-    quirlan_install_missing "${quirlan_seite_packages[@]}"
+    quirlan_install_missing "${quirlan_web_packages[@]}"
     quirlan_npm_ci
     cmake --preset web >/dev/null
     cmake --build --preset web --target quirlan_seite

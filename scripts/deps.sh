@@ -13,11 +13,10 @@ quirlan_packages=(
     dbus-daemon at-spi2-core xvfb xauth  # the trees' test over the real accessibility bus
 )
 
-# The page: the core as WebAssembly and node for its build tools (run.sh --web). The web preset's
-# tests besides: GoogleTest built from Debian's sources, and Debian's chromium, in which the page's
-# tests play it headless (test.sh). The game alone needs neither.
-quirlan_seite_packages=(emscripten nodejs)
-quirlan_web_packages=("${quirlan_seite_packages[@]}" googletest chromium)
+# The web preset's besides: the core as WebAssembly and node for the page's build tools and the
+# tests, GoogleTest built from Debian's sources, and Debian's chromium, in which the page's tests
+# play it headless. test.sh and run.sh --web ask for them; the game alone does not need them.
+quirlan_web_packages=(emscripten nodejs googletest chromium)
 
 # Installs the packages above that are missing, and the further ones named as arguments.
 quirlan_install_missing() {
