@@ -46,6 +46,7 @@ constexpr const char* ArtNamen[] = {"TLabel",       "TPanel",      "TButton", "T
 constexpr const char* WirkungNamen[] = {"Keine", "Nichts", "Klicken",  "Waehlen",
                                         "Fokus", "Zusatz", "Funktion", "Unterbrechen"};
 constexpr const char* FolgeNamen[] = {"Nichts", "Geoeffnet", "Uebernommen", "Abgelehnt"};
+constexpr const char* BildNamen[] = {"Keines", "OK", "Retry", "No", "Abort"};
 
 template <std::size_t N, typename Enum> std::string Name(const char* const (&namen)[N], Enum e) {
     return namen[static_cast<std::size_t>(e)];
@@ -82,6 +83,10 @@ val FormularLesen() {
         o.set("schrift", Schrift(zeile.schrift));
         o.set("schriftfarbe", Farbe(zeile.schriftfarbe));
         o.set("tab", zeile.tab);
+        o.set("bild", zeile.besonderes.bild == Knopfbild::Keines
+                          ? val::null()
+                          : val(Name(BildNamen, zeile.besonderes.bild)));
+        o.set("bildRechts", zeile.besonderes.bildRechts);
         o.set("vorgabe", zeile.besonderes.vorgabe);
         o.set("unsichtbar", zeile.besonderes.unsichtbar);
         o.set("benennt", Text(zeile.benennt));

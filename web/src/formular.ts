@@ -18,96 +18,88 @@ export function schriftSetzen(el: HTMLElement, schrift: Schrift): void {
   el.style.fontStyle = schrift.kursiv ? "italic" : "normal";
 }
 
+function element<K extends keyof HTMLElementTagNameMap>(
+  tag: K,
+  klasse = "",
+): HTMLElementTagNameMap[K] {
+  const el = document.createElement(tag);
+  el.className = klasse;
+  return el;
+}
+
 // The caption with its accelerator letter underlined, as the window shows it.
-function beschriften(el: HTMLElement, zeile: Formularzeile): void {
+function beschriftung(zeile: Formularzeile): HTMLSpanElement {
+  const el = element("span");
   const k = zeile.kurzzeichen;
   if (k === null) {
     el.append(zeile.text);
-    return;
+    return el;
   }
-  const u = document.createElement("u");
+  const u = element("u");
   u.textContent = zeile.text.slice(k, k + 1);
   el.append(zeile.text.slice(0, k), u, zeile.text.slice(k + 1));
+  return el;
 }
 
 // The small pictures of the buttons that carry one, beside the caption.
-const Bilder: Record<string, string> = {
-  AufgabeBB: '<path d="M3 9l4 4 8-9" stroke="#008000" stroke-width="2.5" fill="none"/>',
-  CheckBB:
+const Bilder: Record<NonNullable<Formularzeile["bild"]>, string> = {
+  OK: '<path d="M3 9l4 4 8-9" stroke="#008000" stroke-width="2.5" fill="none"/>',
+  Retry:
     '<path d="M14 8a5.5 5.5 0 1 1-2-4.3" stroke="#008000" stroke-width="2" fill="none"/>' +
     '<path d="M13 1v4.5h-4.5z" fill="#008000"/>',
-  ClearBB:
+  No:
     '<circle cx="8" cy="8" r="6" stroke="#c00000" stroke-width="2" fill="none"/>' +
     '<path d="M3.8 12.2l8.4-8.4" stroke="#c00000" stroke-width="2"/>',
-  EndeBB: '<path d="M3 3l10 10M13 3L3 13" stroke="#c00000" stroke-width="2.5"/>',
+  Abort: '<path d="M3 3l10 10M13 3L3 13" stroke="#c00000" stroke-width="2.5"/>',
 };
 
-function bild(name: string): SVGSVGElement | null {
-  const pfad = Bilder[name];
-  if (pfad === undefined) {
-    return null;
-  }
+function bild(name: keyof typeof Bilder): SVGSVGElement {
   const svg = document.createElementNS("http://www.w3.org/2000/svg", "svg");
   svg.setAttribute("viewBox", "0 0 16 16");
   svg.setAttribute("width", "16");
   svg.setAttribute("height", "16");
   svg.setAttribute("aria-hidden", "true");
-  svg.innerHTML = pfad;
+  svg.innerHTML = Bilder[name];
   return svg;
 }
 
 // benannt: the controls a title names, each the one element of its value.
 function erzeugen(zeile: Formularzeile, benannt: ReadonlySet<string>): HTMLElement {
   switch (zeile.art) {
-    case "TPanel": {
-      const el = document.createElement("div");
-      el.className = "panel";
-      return el;
-    }
+    case "TPanel":
+      return element("div", "panel");
     case "TLabel": {
-      const el = document.createElement(benannt.has(zeile.name) ? "output" : "div");
-      el.classList.add("label");
+      const el = element(benannt.has(zeile.name) ? "output" : "div", "label");
       el.textContent = zeile.text;
       return el;
     }
     case "TButton":
     case "TBitBtn": {
-      const el = document.createElement("button");
+      const el = element("button", zeile.bildRechts ? "bild-rechts" : "");
       el.type = "button";
-      const text = document.createElement("span");
-      beschriften(text, zeile);
-      const b = bild(zeile.name);
-      if (b !== null) {
-        el.append(b);
+      if (zeile.bild !== null) {
+        el.append(bild(zeile.bild));
       }
-      el.append(text);
-      if (zeile.name === "AufgabeBB") {
-        el.classList.add("bild-rechts");
-      }
+      el.append(beschriftung(zeile));
       return el;
     }
     case "TRadioGroup": {
-      const el = document.createElement("div");
-      el.className = "gruppe";
-      const titel = document.createElement("span");
-      titel.className = "gruppentitel";
+      const el = element("div", "gruppe");
+      const titel = element("span", "gruppentitel");
       titel.textContent = zeile.text;
       el.append(titel);
       return el;
     }
     case "TRadioButton": {
-      const el = document.createElement("label");
-      el.className = "aktion";
-      const radio = document.createElement("input");
+      const el = element("label", "aktion");
+      const radio = element("input");
       radio.type = "radio";
       radio.name = "Aktion";
-      const text = document.createElement("span");
-      beschriften(text, zeile);
-      el.append(radio, text);
+      el.append(radio, beschriftung(zeile));
       return el;
     }
     case "TEdit": {
-      const el = document.createElement("input");
+      const el = element("input");
       el.type = "text";
       el.inputMode = "text";
       el.autocomplete = "off";
@@ -118,7 +110,7 @@ function erzeugen(zeile: Formularzeile, benannt: ReadonlySet<string>): HTMLEleme
       return el;
     }
     case "TMemo": {
-      const el = document.createElement("textarea");
+      const el = element("textarea");
       el.readOnly = true;
       el.value = zeile.text;
       return el;

@@ -36,6 +36,8 @@ export interface Formularzeile {
   schrift: Schrift | null;
   schriftfarbe: number | null;
   tab: number;
+  bild: "OK" | "Retry" | "No" | "Abort" | null; // a button's picture beside its caption
+  bildRechts: boolean;
   vorgabe: boolean;
   unsichtbar: boolean;
   benennt: string | null;
