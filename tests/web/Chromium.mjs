@@ -43,13 +43,13 @@ function verweigerteMelden(praefix) {
 // A fresh browser with a profile folder of its own, removed again by schliessen(). Every request
 // of every page, and every attempt the page's policy stopped, is noted in `anfragen`, so a test
 // can say which left the page; errors of a page's script are noted in the page's `fehler`.
-export async function starteChromium({ breite = 1024, hoehe = 768 } = {}) {
+export async function starteChromium() {
     const profil = await mkdtemp(path.join(tmpdir(), "quirlan-chromium-"));
     const kontext = await chromium.launchPersistentContext(profil, {
         executablePath: CHROMIUM,
         headless: true,
         args: SCHALTER,
-        viewport: { width: breite, height: hoehe },
+        viewport: { width: 1024, height: 768 }, // a classroom laptop, landscape
         locale: "de-DE",
     });
     await kontext.addInitScript(verweigerteMelden, VERWEIGERT);
