@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and the teachers' two programs beside it, and starts
-# the game.
+# the game. With --web: builds the page instead and serves it on this machine (127.0.0.1).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
+if [ "${1:-}" = "--web" ]; then
+    quirlan_install_missing "${quirlan_web_packages[@]}"
+    quirlan_npm_ci
+    cmake --preset web >/dev/null
+    cmake --build --preset web --target quirlan_seite
+    exec node scripts/seite-ausliefern.mjs build/web/quirlan.html
+fi
 quirlan_install_missing
 cmake --preset release >/dev/null
 # Only the programs, on every core: the tests and benchmarks are for test.sh and the presets.

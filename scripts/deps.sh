@@ -13,9 +13,10 @@ quirlan_packages=(
     dbus-daemon at-spi2-core xvfb xauth  # the trees' test over the real accessibility bus
 )
 
-# The web preset's besides: the core as WebAssembly, its tests under node, GoogleTest built from
-# Debian's sources. test.sh asks for them; the game alone does not need them.
-quirlan_web_packages=(emscripten nodejs googletest)
+# The web preset's besides: the core as WebAssembly and node for the page's build tools and the
+# tests, GoogleTest built from Debian's sources, and Debian's chromium, in which the page's tests
+# play it headless. test.sh and run.sh --web ask for them; the game alone does not need them.
+quirlan_web_packages=(emscripten nodejs googletest chromium)
 
 # Installs the packages above that are missing, and the further ones named as arguments.
 quirlan_install_missing() {
@@ -39,4 +40,23 @@ quirlan_install_missing() {
     echo "Installiere: ${missing[*]}"
     "${sudo[@]}" apt-get update -q
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# The page's build tools (web/) and its tests' browser driver (tests/web/), exactly as their
+# package-lock.json pins them. npm ci runs only where a lock file is newer than what it installed
+# last, so a repeat run asks no registry; tests and builds themselves download nothing. npm comes
+# with NodeSource's nodejs; Debian's nodejs has it in a package of its own.
+quirlan_npm_ci() {
+    if ! command -v npm >/dev/null 2>&1; then
+        quirlan_install_missing npm || return 1
+    fi
+    local wurzel ordner
+    wurzel="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+    for ordner in web tests/web; do
+        [ -f "$wurzel/$ordner/package-lock.json" ] || continue
+        if [ "$wurzel/$ordner/package-lock.json" -nt "$wurzel/$ordner/node_modules/.package-lock.json" ]; then
+            echo "npm ci in $ordner/"
+            (cd "$wurzel/$ordner" && npm ci --no-audit --no-fund --loglevel=error) || return 1
+        fi
+    done
 }

@@ -26,6 +26,10 @@ set(QUIRLAN_DATEIEN
     share/doc/quirlan/changelog.Debian.gz
     share/lintian/overrides/quirlan
 )
+# The web page is installed where the web build has made it (SEITE: its path).
+if(SEITE AND EXISTS "${SEITE}")
+    list(APPEND QUIRLAN_DATEIEN share/quirlan/quirlan.html)
+endif()
 
 # Fails the test unless `gefunden` (paths relative to the prefix) holds exactly the table's files.
 function(DateienVergleichen gefunden wo)

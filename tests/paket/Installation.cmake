@@ -16,6 +16,15 @@ set(wurzel ${ZIEL}${PRAEFIX})
 file(GLOB_RECURSE gefunden LIST_DIRECTORIES false RELATIVE ${wurzel} ${ZIEL}/*)
 DateienVergleichen("${gefunden}" "Installation unter ${PRAEFIX}")
 
+# The page is the one the web build made, whole.
+if("share/quirlan/quirlan.html" IN_LIST QUIRLAN_DATEIEN)
+    file(SHA256 ${SEITE} gebaut)
+    file(SHA256 ${wurzel}/share/quirlan/quirlan.html installiert)
+    if(NOT gebaut STREQUAL installiert)
+        message(SEND_ERROR "share/quirlan/quirlan.html ist nicht die Seite ${SEITE}")
+    endif()
+endif()
+
 # A PNG's width and height are the big-endian words at bytes 16 and 20.
 foreach(datei IN LISTS QUIRLAN_DATEIEN)
     if(datei MATCHES "/([0-9]+)x([0-9]+)/apps/[^/]+\\.png$")
