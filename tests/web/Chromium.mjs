@@ -67,8 +67,7 @@ export async function starteChromium() {
             seite.on("console", (m) => {
                 if (m.text().startsWith(VERWEIGERT)) {
                     anfragen.push(m.text().slice(VERWEIGERT.length));
-                } else if (m.type() === "error" && !m.text().includes("Content Security Policy")) {
-                    // The policy's own messages are the attempts above, judged as requests.
+                } else if (m.type() === "error") {
                     fehler.push(kurz(m.text()));
                 }
             });

@@ -70,6 +70,10 @@ function erzeugen(zeile: Formularzeile, benannt: ReadonlySet<string>): HTMLEleme
       return element("div", "panel");
     case "TLabel": {
       const el = element(benannt.has(zeile.name) ? "output" : "div", "label");
+      if (benannt.has(zeile.name)) {
+        // Read where the reader stands; what changes is announced once, by the page's live region.
+        el.setAttribute("aria-live", "off");
+      }
       el.textContent = zeile.text;
       return el;
     }
