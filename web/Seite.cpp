@@ -1,5 +1,7 @@
 // The web page's boundary to the game's core: one game, its acts and what it shows, the keyboard
 // rule's decisions and the window's form, as plain JavaScript values.
+#include "baum/Baum.h"
+#include "baum/BaumSvg.h"
 #include "formular/Adresse.h"
 #include "formular/Browsertaste.h"
 #include "formular/DokuText.h"
@@ -101,6 +103,7 @@ val FormularLesen() {
     formular.set("seiteBeendet", SeiteBeendet());
     formular.set("menueTipp", MenueTipp());
     formular.set("menueZeigsMir", MenueZeigsMir());
+    formular.set("baumName", Uebersetzt("quirlan::Baumansicht", "Baum"));
     return formular;
 }
 
@@ -121,13 +124,37 @@ std::unique_ptr<Zufallsquelle> Quelle(const Seitenauftrag& auftrag) {
     return std::make_unique<UhrZufall>();
 }
 
+// A tree as the page draws it: the SVG, and the nodes for the accessible tree, each named and
+// described as the window's tree view names and describes it, with its children.
+val BaumLesen(const char* titel, const Baum& baum) {
+    const std::string feld = Uebersetzt("quirlan::Baumansicht", titel);
+    const std::string erledigt = feld + Uebersetzt("quirlan::Baumansicht", ", erledigt");
+    val knoten = val::array();
+    for (const Baum::Knoten& k : baum.knoten) {
+        val kinder = val::array();
+        for (const int kind : k.kinder) {
+            kinder.call<void>("push", kind);
+        }
+        val o = val::object();
+        o.set("name", k.name);
+        o.set("beschreibung", k.erledigt ? erledigt : feld);
+        o.set("kinder", kinder);
+        knoten.call<void>("push", o);
+    }
+    val o = val::object();
+    o.set("titel", feld);
+    o.set("svg", baum.Leer() ? std::string() : BaumSvg(baum));
+    o.set("knoten", knoten);
+    return o;
+}
+
 // One game on the page, begun from the page's address.
 class Seitenspiel {
 public:
     explicit Seitenspiel(const std::string& anker)
         : auftrag_(AdresseLesen(anker)), partie_(Quelle(auftrag_)),
-          // The page has no trees, no contrast switch and leaves F11 to the browser.
-          tasten_("HM", {}) {
+          // The page has no contrast switch yet and leaves F11 to the browser.
+          tasten_("HMB", {}) {
         if (auftrag_.level) {
             partie_.LevelVorgeben(*auftrag_.level);
         }
@@ -235,6 +262,21 @@ public:
         return o;
     }
 
+    // The task's tree with the parts a slot holds marked, and each slot's tree as it was built.
+    val Baeume() const {
+        const AufbauStapel& s = partie_.Stapel();
+        const GebauterTerm term{s.Mem0.Text, s.AufbauVon(0)};
+        const GebauterTerm speicher1{s.Mem1.Text, s.AufbauVon(1)};
+        const GebauterTerm speicher2{s.Mem2.Text, s.AufbauVon(2)};
+        val baeume = val::array();
+        baeume.call<void>("push", BaumLesen("Aufgabe", BaumAus(partie_.Zeigen().aufgabe,
+                                                               {term, speicher1, speicher2})));
+        baeume.call<void>("push", BaumLesen("Term (Arbeitsfeld)", BaumGebaut(term)));
+        baeume.call<void>("push", BaumLesen("Speicher 1", BaumGebaut(speicher1)));
+        baeume.call<void>("push", BaumLesen("Speicher 2", BaumGebaut(speicher2)));
+        return baeume;
+    }
+
 private:
     Seitenauftrag auftrag_;
     Partie partie_;
@@ -259,7 +301,8 @@ EMSCRIPTEN_BINDINGS(quirlan) {
         .function("vorfuehrungBeenden", &Seitenspiel::VorfuehrungBeenden)
         .function("taste", &Seitenspiel::Taste)
         .function("loslassen", &Seitenspiel::Loslassen)
-        .function("anzeige", &Seitenspiel::Anzeigen);
+        .function("anzeige", &Seitenspiel::Anzeigen)
+        .function("baeume", &Seitenspiel::Baeume);
     emscripten::function("formular", &quirlan::FormularLesen);
     emscripten::function(
         "dokuText", +[] { return quirlan::Uebersetzt("DokuText", quirlan::DokuText); });

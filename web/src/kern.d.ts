@@ -44,6 +44,7 @@ export interface Formularzeile {
 }
 
 export interface Formular {
+  baumName: string; // the tree view's accessible name
   zeilen: Formularzeile[];
   entwurf: Flaeche;
   grundfarbe: number;
@@ -114,6 +115,19 @@ export interface Druck {
   repeat: boolean;
 }
 
+export interface Baumknoten {
+  name: string; // as the window's tree view names it: "Summe", "Variable a", "Zahl 3", …
+  beschreibung: string; // the tree's title, and whether a slot holds this part built
+  kinder: number[];
+}
+
+// One of the view's four trees: the task's, then the working term's and the two stores'.
+export interface Baumfeld {
+  titel: string;
+  svg: string; // empty for an empty tree
+  knoten: Baumknoten[]; // the root first
+}
+
 export interface Spiel {
   beginnen(): void;
   // "Geoeffnet", "Uebernommen", "Abgelehnt" or "Nichts" for the input buttons, else "ja"/"nein".
@@ -128,6 +142,7 @@ export interface Spiel {
   taste(druck: Druck, fokus: string, ruhe: boolean): Tastenwirkung;
   loslassen(druck: Druck): void;
   anzeige(): Anzeige;
+  baeume(): Baumfeld[];
 }
 
 export interface Kern {

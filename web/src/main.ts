@@ -1,7 +1,8 @@
 // The page: builds the window's form, starts one game from the address and forwards every act
 // of the pupil to the core, then shows what the core answers. No rule of the game is kept here.
+import { Baumtafel } from "./baum";
 import { formularBauen } from "./formular";
-import type { Anzeige, Druck, Formular, Kern, Spiel } from "./kern";
+import type { Anzeige, Druck, Flaeche, Formular, Kern, Spiel } from "./kern";
 import { Menue } from "./menue";
 import { skalieren } from "./skalierung";
 import { Zeichner } from "./zeichnen";
@@ -17,6 +18,8 @@ class Seite {
   private readonly zeichner: Zeichner;
   private readonly feld: HTMLInputElement;
   private readonly menue: Menue;
+  private readonly baum: Baumtafel;
+  private anpassen: () => void = () => {};
   private takt: number | undefined;
   private endeSeit: number | null = null;
   private beendet = false;
@@ -30,6 +33,7 @@ class Seite {
     this.spiel = new kern.Spiel(location.hash);
     this.zeichner = zeichner;
     this.feld = zeichner.teil("EingabeE") as HTMLInputElement;
+    this.baum = new Baumtafel(formular.baumName, () => this.spiel.baeume());
     this.menue = new Menue(
       [
         {
@@ -47,7 +51,12 @@ class Seite {
     );
   }
 
-  starten(): void {
+  // Shows the page and begins the game; the window fits beside the open tree.
+  starten(fenster: HTMLElement, entwurf: Flaeche): void {
+    document.body.append(this.baum.tafel);
+    this.anpassen = skalieren(fenster, entwurf, () =>
+      this.baum.offen ? this.baum.tafel.getBoundingClientRect().width : 0,
+    );
     this.spiel.beginnen();
     this.zeigen();
     for (const [name, e] of this.el) {
@@ -69,6 +78,7 @@ class Seite {
   private zeigen(): Anzeige {
     const a = this.spiel.anzeige();
     this.zeichner.zeigen(a);
+    this.baum.zeigen();
     this.beendet = a.beendet;
     if (a.endeOffen && this.endeSeit === null) {
       this.endeSeit = performance.now();
@@ -142,13 +152,16 @@ class Seite {
     }
   }
 
-  // H: a tip; M: "Zeig's mir".
+  // H: a tip; M: "Zeig's mir"; B: the tree.
   private zusatz(e: KeyboardEvent): void {
     const buchstabe = e.key.toUpperCase();
     if (buchstabe === "H" || e.code === "KeyH") {
       this.tipp();
     } else if (buchstabe === "M" || e.code === "KeyM") {
       this.zeigsMir();
+    } else if (buchstabe === "B" || e.code === "KeyB") {
+      this.baum.umschalten();
+      this.anpassen();
     }
   }
 
@@ -193,9 +206,8 @@ async function laden(): Promise<void> {
   const formular = kern.formular();
   const { fenster, el } = formularBauen(formular, kern.dokuText());
   document.body.append(fenster);
-  skalieren(fenster, formular.entwurf);
   const seite = new Seite(kern, formular, el, new Zeichner(formular, el));
-  seite.starten();
+  seite.starten(fenster, formular.entwurf);
   performance.mark("quirlan-erste-aufgabe");
 }
 
