@@ -3,8 +3,8 @@
 // input open with its message and a tip, and the verdict "nein!" with the marked places. Then the
 // messages of the input area in both looks, and the high-contrast palette itself: each background
 // with the text colours drawn on it.
+#include "formular/Kontrast.h"
 #include "game/Zufall.h"
-#include "ui/aussehen/Kontrast.h"
 #include "ui/aussehen/Textpaare.h"
 #include "ui/fenster/Quirlanu.h"
 

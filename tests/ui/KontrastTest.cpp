@@ -2,7 +2,7 @@
 // given back exactly, the choice remembered.
 #include "Spielfenster.h"
 
-#include "ui/aussehen/Kontrast.h"
+#include "formular/Kontrast.h"
 #include "ui/aussehen/Kontrastschalter.h"
 #include "ui/aussehen/Textpaare.h"
 

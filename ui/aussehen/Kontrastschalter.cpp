@@ -1,6 +1,6 @@
 #include "Kontrastschalter.h"
 
-#include "Kontrast.h"
+#include "formular/Kontrast.h"
 #include "ui/Bausteine.h"
 #include "ui/baum/Baumansicht.h"
 #include "ui/fenster/Einstellungen.h"

@@ -1,6 +1,6 @@
 #include "Kontrast.h"
 
-#include "ui/Steuerelemente.h"
+#include "Farben.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 namespace quirlan {
 namespace {
 
-constexpr QRgb Farbe(QRgb farbe) {
+constexpr std::uint32_t Farbe(std::uint32_t farbe) {
     return farbe & 0xFFFFFFU;
 }
 
@@ -46,29 +46,29 @@ constexpr std::array Schriften{
 };
 // clang-format on
 
-double Kanal(int wert) {
-    const double c = wert / 255.0;
+// One of the colour's channels by its bit position.
+double Kanal(std::uint32_t farbe, int schiebe) {
+    const double c = ((farbe >> schiebe) & 0xFFU) / 255.0;
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-QRgb Naeher(QRgb farbe) {
+std::uint32_t Naeher(std::uint32_t farbe) {
     return Dunkel(farbe) ? clBlack : clWhite;
 }
 
 } // namespace
 
-double Leuchtdichte(QRgb farbe) {
-    return 0.2126 * Kanal(qRed(farbe)) + 0.7152 * Kanal(qGreen(farbe)) +
-           0.0722 * Kanal(qBlue(farbe));
+double Leuchtdichte(std::uint32_t farbe) {
+    return 0.2126 * Kanal(farbe, 16) + 0.7152 * Kanal(farbe, 8) + 0.0722 * Kanal(farbe, 0);
 }
 
-double Kontrastverhaeltnis(QRgb a, QRgb b) {
+double Kontrastverhaeltnis(std::uint32_t a, std::uint32_t b) {
     // The list form returns values; the two-argument form would refer to the temporaries.
     const auto [dunkler, heller] = std::minmax({Leuchtdichte(a), Leuchtdichte(b)});
     return (heller + 0.05) / (dunkler + 0.05);
 }
 
-bool Dunkel(QRgb grund) {
+bool Dunkel(std::uint32_t grund) {
     return Kontrastverhaeltnis(grund, clWhite) > Kontrastverhaeltnis(grund, clBlack);
 }
 
@@ -80,20 +80,20 @@ std::span<const Schriftfarbe> Schriftfarben() {
     return Schriften;
 }
 
-QRgb KontrastHintergrund(QRgb ueblich) {
+std::uint32_t KontrastHintergrund(std::uint32_t ueblich) {
     const auto zeile = std::find_if(Gruende.begin(), Gruende.end(), [&](const Grundfarbe& g) {
         return g.ueblich == Farbe(ueblich);
     });
     return zeile != Gruende.end() ? zeile->kontrast : Naeher(Farbe(ueblich));
 }
 
-QRgb KontrastSchrift(QRgb ueblich, QRgb grund) {
+std::uint32_t KontrastSchrift(std::uint32_t ueblich, std::uint32_t grund) {
     const auto zeile = std::find_if(Schriften.begin(), Schriften.end(), [&](const Schriftfarbe& s) {
         return s.ueblich == Farbe(ueblich);
     });
-    const QRgb schrift = zeile == Schriften.end() ? (Dunkel(grund) ? clWhite : clBlack)
-                         : Dunkel(grund)          ? zeile->aufDunkel
-                                                  : zeile->aufHell;
+    const std::uint32_t schrift = zeile == Schriften.end() ? (Dunkel(grund) ? clWhite : clBlack)
+                                  : Dunkel(grund)          ? zeile->aufDunkel
+                                                           : zeile->aufHell;
     // A background the palette did not foresee still gets readable text.
     return Kontrastverhaeltnis(schrift, grund) >= MindestKontrast
                ? schrift
