@@ -7,6 +7,8 @@
 #include "formular/DokuText.h"
 #include "formular/Elementnamen.h"
 #include "formular/Formular.h"
+#include "formular/Formularkontrast.h"
+#include "formular/Kontrast.h"
 #include "formular/Seitentexte.h"
 #include "game/Zufall.h"
 #include "partie/Partie.h"
@@ -92,12 +94,19 @@ val FormularLesen() {
         o.set("vorgabe", zeile.besonderes.vorgabe);
         o.set("unsichtbar", zeile.besonderes.unsichtbar);
         o.set("benennt", Text(zeile.benennt));
+        const Kontrastfarben kontrast = KontrastfarbenVon(zeile);
+        val k = val::object();
+        k.set("grund", kontrast.grund ? val(*kontrast.grund) : val::null());
+        k.set("schrift", kontrast.schrift);
+        k.set("gesperrt", kontrast.gesperrt);
+        o.set("kontrast", k);
         zeilen.call<void>("push", o);
     }
     val formular = val::object();
     formular.set("zeilen", zeilen);
     formular.set("entwurf", Flaeche(Entwurfsflaeche));
     formular.set("grundfarbe", Fenstergrund);
+    formular.set("kontrastGrundfarbe", KontrastHintergrund(Fenstergrund));
     formular.set("grau", clGray);
     formular.set("hinweisFlaeche", Flaeche(HinweisFlaeche));
     formular.set("seiteBeendet", SeiteBeendet());
@@ -153,8 +162,8 @@ class Seitenspiel {
 public:
     explicit Seitenspiel(const std::string& anker)
         : auftrag_(AdresseLesen(anker)), partie_(Quelle(auftrag_)),
-          // The page has no contrast switch yet and leaves F11 to the browser.
-          tasten_("HMB", {}) {
+          // The page leaves F11 to the browser.
+          tasten_("HMBK", {}) {
         if (auftrag_.level) {
             partie_.LevelVorgeben(*auftrag_.level);
         }
@@ -184,6 +193,8 @@ public:
     }
 
     void Tippen(const std::string& text) { partie_.Tippen(text); }
+    // High contrast on or off: the colours anzeige() answers follow it.
+    void Kontrast(bool an) { kontrast_ = an; }
     bool TippMoeglich() const { return partie_.TippMoeglich(); }
     bool ZeigenMoeglich() const { return partie_.ZeigenMoeglich(); }
     bool Tipp() { return partie_.Tipp(); }
@@ -231,12 +242,22 @@ public:
         o.set("feldArt", std::string(a.feldLage == Eingabeart::Zahl ? "Zahl" : "Variable"));
         o.set("feldOben", lage.feldOben);
         o.set("meldungOben", lage.meldungOben);
-        o.set("feldFarbe", lage.schriftfarbe);
+        // The input field is white in both looks.
+        o.set("feldFarbe",
+              kontrast_ ? KontrastSchrift(lage.schriftfarbe, clWhite) : lage.schriftfarbe);
         o.set("meldung", a.meldung);
         o.set("signal", a.signal);
-        o.set("signalFarbe", a.urteil == Wertung::Keins     ? val::null()
-                             : a.urteil == Wertung::Richtig ? val(FarbeRichtig)
-                                                            : val(FarbeFalsch));
+        if (a.urteil == Wertung::Keins) {
+            o.set("signalFarbe", val::null());
+            o.set("signalSchrift", val::null());
+        } else {
+            const std::uint32_t grund = a.urteil == Wertung::Richtig ? FarbeRichtig : FarbeFalsch;
+            const Formularzeile& signal = *FormularZeile("SignalL");
+            o.set("signalFarbe", kontrast_ ? KontrastHintergrund(grund) : grund);
+            o.set("signalSchrift",
+                  kontrast_ ? KontrastSchrift(signal.schriftfarbe.rgb, KontrastHintergrund(grund))
+                            : signal.schriftfarbe.rgb);
+        }
         o.set("punkte", a.punkte);
         o.set("level", a.level);
         o.set("pokale", a.pokale);
@@ -281,6 +302,7 @@ private:
     Seitenauftrag auftrag_;
     Partie partie_;
     Tastenregel tasten_;
+    bool kontrast_ = false;
 };
 
 } // namespace
@@ -293,6 +315,7 @@ EMSCRIPTEN_BINDINGS(quirlan) {
         .function("beginnen", &Seitenspiel::Beginnen)
         .function("klicken", &Seitenspiel::Klicken)
         .function("tippen", &Seitenspiel::Tippen)
+        .function("kontrast", &Seitenspiel::Kontrast)
         .function("tippMoeglich", &Seitenspiel::TippMoeglich)
         .function("zeigenMoeglich", &Seitenspiel::ZeigenMoeglich)
         .function("tipp", &Seitenspiel::Tipp)

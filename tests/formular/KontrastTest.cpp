@@ -2,10 +2,12 @@
 // background reaches 7:1, and colours the palette does not name still get readable text.
 #include "formular/Kontrast.h"
 #include "formular/Farben.h"
+#include "formular/Formularkontrast.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 
 namespace quirlan {
 namespace {
@@ -52,6 +54,31 @@ TEST(Kontrast, UnbenannteFarbenWerdenSchwarzOderWeiss) {
         EXPECT_EQ(KontrastHintergrund(f.grund), f.hintergrund);
         const std::uint32_t schrift = KontrastSchrift(f.ueblich, f.hintergrund);
         EXPECT_EQ(schrift, f.hintergrund == clBlack ? clWhite : clBlack);
+    }
+}
+
+// Each control takes its own or its panel's colours through the palette, as the window's widgets
+// take their palettes: a background of its own turns dark (or white for buttons), and its text is
+// chosen for the background it stands on.
+TEST(Kontrast, SteuerelementeImFormular) {
+    struct Fall {
+        const char* name;
+        std::optional<std::uint32_t> grund;
+        std::uint32_t schrift, gesperrt;
+    };
+    const Fall faelle[] = {
+        {"AufgabenP", 0x500050, 0xFFFFFF, clSilver},     // a panel of its own colour
+        {"AufgabeL", std::nullopt, 0xFFC0C0, clSilver},  // maroon on the task area's shade
+        {"Mem0L", clLime, 0x400040, 0x404040},           // a light slot keeps dark text
+        {"AktionsRB3", std::nullopt, clWhite, clSilver}, // inherits the action area's
+        {"AufgabeBB", clWhite, clBlack, 0x404040},       // a push button
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Kontrastfarben k = KontrastfarbenVon(*FormularZeile(f.name));
+        EXPECT_EQ(k.grund, f.grund);
+        EXPECT_EQ(k.schrift, f.schrift);
+        EXPECT_EQ(k.gesperrt, f.gesperrt);
     }
 }
 

@@ -41,6 +41,15 @@ export interface Formularzeile {
   vorgabe: boolean;
   unsichtbar: boolean;
   benennt: string | null;
+  kontrast: Kontrastfarben;
+}
+
+// A control's colours in high contrast: its own background where it has one, its text, and its
+// text while unavailable.
+export interface Kontrastfarben {
+  grund: number | null;
+  schrift: number;
+  gesperrt: number;
 }
 
 export interface Formular {
@@ -48,6 +57,7 @@ export interface Formular {
   zeilen: Formularzeile[];
   entwurf: Flaeche;
   grundfarbe: number;
+  kontrastGrundfarbe: number;
   grau: number;
   hinweisFlaeche: Flaeche;
   seiteBeendet: string;
@@ -76,6 +86,7 @@ export interface Anzeige {
   meldung: string;
   signal: string;
   signalFarbe: number | null;
+  signalSchrift: number | null; // with signalFarbe, null without a verdict
   punkte: string;
   level: string;
   pokale: string;
@@ -133,6 +144,7 @@ export interface Spiel {
   // "Geoeffnet", "Uebernommen", "Abgelehnt" or "Nichts" for the input buttons, else "ja"/"nein".
   klicken(name: string): string;
   tippen(text: string): void;
+  kontrast(an: boolean): void; // the colours anzeige() answers follow it
   tippMoeglich(): boolean;
   zeigenMoeglich(): boolean;
   tipp(): boolean;

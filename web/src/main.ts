@@ -2,6 +2,7 @@
 // of the pupil to the core, then shows what the core answers. No rule of the game is kept here.
 import { Baumtafel } from "./baum";
 import { formularBauen } from "./formular";
+import { kontrastZeigen } from "./kontrast";
 import type { Anzeige, Druck, Flaeche, Formular, Kern, Spiel } from "./kern";
 import { Menue } from "./menue";
 import { skalieren } from "./skalierung";
@@ -20,13 +21,15 @@ class Seite {
   private readonly menue: Menue;
   private readonly baum: Baumtafel;
   private anpassen: () => void = () => {};
+  private fenster: HTMLElement | null = null;
+  private kontrast = false;
   private takt: number | undefined;
   private endeSeit: number | null = null;
   private beendet = false;
 
   constructor(
     kern: Kern,
-    formular: Formular,
+    private readonly formular: Formular,
     private readonly el: Map<string, HTMLElement>,
     zeichner: Zeichner,
   ) {
@@ -53,6 +56,7 @@ class Seite {
 
   // Shows the page and begins the game; the window fits beside the open tree.
   starten(fenster: HTMLElement, entwurf: Flaeche): void {
+    this.fenster = fenster;
     document.body.append(this.baum.tafel);
     this.anpassen = skalieren(fenster, entwurf, () =>
       this.baum.offen ? this.baum.tafel.getBoundingClientRect().width : 0,
@@ -152,7 +156,7 @@ class Seite {
     }
   }
 
-  // H: a tip; M: "Zeig's mir"; B: the tree.
+  // H: a tip; M: "Zeig's mir"; B: the tree; K: high contrast.
   private zusatz(e: KeyboardEvent): void {
     const buchstabe = e.key.toUpperCase();
     if (buchstabe === "H" || e.code === "KeyH") {
@@ -162,7 +166,18 @@ class Seite {
     } else if (buchstabe === "B" || e.code === "KeyB") {
       this.baum.umschalten();
       this.anpassen();
+    } else if (buchstabe === "K" || e.code === "KeyK") {
+      this.kontrastUmschalten();
     }
+  }
+
+  private kontrastUmschalten(): void {
+    this.kontrast = !this.kontrast;
+    this.spiel.kontrast(this.kontrast);
+    if (this.fenster !== null) {
+      kontrastZeigen(this.formular, this.fenster, this.kontrast);
+    }
+    this.zeigen();
   }
 
   private tipp(): void {

@@ -94,6 +94,9 @@ export class Zeichner {
     const signal = this.teil("SignalL");
     this.text("SignalL", a.signal);
     signal.style.backgroundColor = a.signalFarbe === null ? "" : css(a.signalFarbe);
+    if (a.signalSchrift !== null) {
+      signal.style.color = css(a.signalSchrift);
+    }
     this.text("PunkteL", a.punkte);
     this.text("LevelL", a.level);
     this.pokale(a.pokale);
