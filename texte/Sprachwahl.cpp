@@ -23,4 +23,15 @@ std::string SpracheGefragt(const std::vector<std::string>& argumente) {
     return sprache;
 }
 
+std::string ErsteSprache(const std::vector<std::string>& wuensche) {
+    for (const std::string& wunsch : wuensche) {
+        const std::string_view sprache =
+            std::string_view(wunsch).substr(0, wunsch.find_first_of("-_"));
+        if (IstSprache(sprache)) {
+            return std::string(sprache);
+        }
+    }
+    return "de";
+}
+
 } // namespace quirlan

@@ -15,4 +15,9 @@ namespace quirlan {
 // a form the programs take.
 [[nodiscard]] std::string SpracheGefragt(const std::vector<std::string>& argumente);
 
+// The first of a preference list (a browser's languages, "en-GB", "fr", …, or the system's
+// LANGUAGE list) that Quirlan speaks, by its language alone ("en" for "en-GB"); German where none
+// is.
+[[nodiscard]] std::string ErsteSprache(const std::vector<std::string>& wuensche);
+
 } // namespace quirlan

@@ -13,6 +13,7 @@
 #include "game/Zufall.h"
 #include "partie/Partie.h"
 #include "partie/Tastenregel.h"
+#include "texte/Sprachwahl.h"
 #include "texte/Texte.h"
 
 #include <emscripten/bind.h>
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 namespace quirlan {
 namespace {
@@ -42,6 +44,28 @@ val Flaeche(const Rechteck& r) {
     o.set("breite", r.breite);
     o.set("hoehe", r.hoehe);
     return o;
+}
+
+// The texts of the language in use, by context and German text joined by U+0004.
+std::unordered_map<std::string, std::string>& Texte() {
+    static std::unordered_map<std::string, std::string> texte;
+    return texte;
+}
+
+std::string AusTexten(const char* kontext, const char* deutsch) {
+    const auto text = Texte().find(std::string(kontext) + '\x04' + deutsch);
+    return text != Texte().end() ? text->second : std::string();
+}
+
+// The language of the first of the browser's languages that the game speaks, German where none is.
+std::string SpracheWaehlen(const val& browsersprachen) {
+    return ErsteSprache(emscripten::vecFromJSArray<std::string>(browsersprachen));
+}
+
+// Takes one text of the language chosen, before the game and the form are made.
+void TextSetzen(const std::string& schluessel, const std::string& text) {
+    Texte()[schluessel] = text;
+    UebersetzerSetzen(AusTexten);
 }
 
 // Names by the enums' order.
@@ -327,6 +351,8 @@ EMSCRIPTEN_BINDINGS(quirlan) {
         .function("anzeige", &Seitenspiel::Anzeigen)
         .function("baeume", &Seitenspiel::Baeume);
     emscripten::function("formular", &quirlan::FormularLesen);
+    emscripten::function("spracheWaehlen", &quirlan::SpracheWaehlen);
+    emscripten::function("textSetzen", &quirlan::TextSetzen);
     emscripten::function(
         "dokuText", +[] { return quirlan::Uebersetzt("DokuText", quirlan::DokuText); });
 }

@@ -64,5 +64,25 @@ TEST(Sprachwahl, FindsTheLanguageAskedFor) {
     }
 }
 
+// The first wished language Quirlan speaks wins, by its language alone; German where none is.
+TEST(Sprachwahl, ErsteGesprocheneSpracheAusDerListe) {
+    struct Fall {
+        std::vector<std::string> wuensche;
+        const char* sprache;
+    };
+    const Fall faelle[] = {
+        {{"en-US", "de"}, "en"},
+        {{"fr-FR", "en_GB", "de"}, "en"},
+        {{"de-AT", "en"}, "de"},
+        {{"fr", "it"}, "de"},
+        {{}, "de"},
+        {{"eng", "english"}, "de"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wuensche.empty() ? "" : f.wuensche.front());
+        EXPECT_EQ(ErsteSprache(f.wuensche), f.sprache);
+    }
+}
+
 } // namespace
 } // namespace quirlan

@@ -43,14 +43,15 @@ function verweigerteMelden(praefix) {
 // A fresh browser with a profile folder of its own, removed again by schliessen(). Every request
 // of every page, and every attempt the page's policy stopped, is noted in `anfragen`, so a test
 // can say which left the page; errors of a page's script are noted in the page's `fehler`.
-export async function starteChromium() {
+// sprache: the browser's language, German unless a test asks for another.
+export async function starteChromium({ sprache = "de-DE" } = {}) {
     const profil = await mkdtemp(path.join(tmpdir(), "quirlan-chromium-"));
     const kontext = await chromium.launchPersistentContext(profil, {
         executablePath: CHROMIUM,
         headless: true,
         args: SCHALTER,
         viewport: { width: 1024, height: 768 }, // a classroom laptop, landscape
-        locale: "de-DE",
+        locale: sprache,
     });
     await kontext.addInitScript(verweigerteMelden, VERWEIGERT);
     const anfragen = [];
@@ -90,8 +91,8 @@ export function fremdeAnfragen(anfragen, eigene) {
 }
 
 // Runs arbeit(browser) in a fresh browser and closes it however arbeit ends.
-export async function mitChromium(arbeit) {
-    const browser = await starteChromium();
+export async function mitChromium(arbeit, einstellungen) {
+    const browser = await starteChromium(einstellungen);
     try {
         return await arbeit(browser);
     } finally {

@@ -160,6 +160,10 @@ export interface Spiel {
 export interface Kern {
   Spiel: new (anker: string) => Spiel;
   formular(): Formular;
+  // "en" or "de": the first of the browser's languages the game speaks, German where none is.
+  spracheWaehlen(browsersprachen: readonly string[]): string;
+  // One text of that language, under its context and German text joined by U+0004.
+  textSetzen(schluessel: string, text: string): void;
   dokuText(): string;
 }
 

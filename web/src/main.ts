@@ -216,8 +216,26 @@ function druck(e: KeyboardEvent): Druck {
   };
 }
 
+// The browser's language where the game speaks it: its texts come from the translation file that
+// the build put into the page.
+function spracheSetzen(kern: Kern): void {
+  const sprache = kern.spracheWaehlen(navigator.languages);
+  document.documentElement.lang = sprache;
+  if (sprache !== "en") {
+    return;
+  }
+  const texte = JSON.parse(document.getElementById("TexteEn")?.textContent ?? "{}") as Record<
+    string,
+    string
+  >;
+  for (const [schluessel, text] of Object.entries(texte)) {
+    kern.textSetzen(schluessel, text);
+  }
+}
+
 async function laden(): Promise<void> {
   const kern = await QuirlanKern();
+  spracheSetzen(kern);
   const formular = kern.formular();
   const { fenster, el } = formularBauen(formular, kern.dokuText());
   document.body.append(fenster);
