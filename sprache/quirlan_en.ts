@@ -1619,6 +1619,10 @@ In the same menu, &quot;School notation: · and −&quot; writes the terms as Ge
         <source>Der Link ist beschädigt: Die Aufgabenliste darin lässt sich nicht lesen.</source>
         <translation>The link is damaged: the task list in it cannot be read.</translation>
     </message>
+    <message>
+        <source>Link</source>
+        <translation>link</translation>
+    </message>
 </context>
 <context>
     <name>Woerter</name>

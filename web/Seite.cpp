@@ -1,5 +1,7 @@
 // The web page's boundary to the game's core: one game, its acts and what it shows, the keyboard
 // rule's decisions and the window's form, as plain JavaScript values.
+#include "aufgabenliste/Antwort.h"
+#include "aufgabenliste/Aufgabenliste.h"
 #include "formular/Adresse.h"
 #include "formular/Browsertaste.h"
 #include "formular/DokuText.h"
@@ -17,6 +19,8 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace quirlan {
 namespace {
@@ -101,6 +105,10 @@ val FormularLesen() {
     formular.set("seiteBeendet", SeiteBeendet());
     formular.set("menueTipp", MenueTipp());
     formular.set("menueZeigsMir", MenueZeigsMir());
+    formular.set("menueListeOeffnen", MenueListeOeffnen());
+    formular.set("fortschrittFlaeche", Flaeche(FortschrittFlaeche));
+    formular.set("fortschrittSchrift", Schrift(FortschrittSchrift));
+    formular.set("fortschrittFarbe", FortschrittFarbe);
     return formular;
 }
 
@@ -131,6 +139,9 @@ public:
         if (auftrag_.level) {
             partie_.LevelVorgeben(*auftrag_.level);
         }
+        if (auftrag_.liste) {
+            ListeVorgeben(ListeLesen(*auftrag_.liste));
+        }
     }
 
     void Beginnen() {
@@ -138,7 +149,31 @@ public:
         if (!auftrag_.meldung.empty()) {
             partie_.Hinweisen(auftrag_.meldung);
         }
+        if (!listenbericht_.empty()) {
+            Abgelehnt(Linkname());
+        }
     }
+
+    bool ListeMoeglich() const { return partie_.ListeMoeglich(); }
+
+    // A list the pupil opened from a file: its bytes (a Uint8Array of at most the size limit and
+    // one byte, so that a larger file is told as such) and its name. Played from its first task,
+    // or refused: then the window's report, which the page shows, and a note.
+    std::string ListeOeffnen(const val& bytes, const std::string& name) {
+        const std::vector<char> inhalt = emscripten::convertJSArrayToNumberVector<char>(bytes);
+        Aufgabenliste liste = ListeLesen(std::string_view(inhalt.data(), inhalt.size()));
+        if (!liste.Spielbar()) {
+            Abgelehnt(name);
+            return Fehlerbericht(name, liste, MeldungenImFenster);
+        }
+        partie_.AufgabeAbschliessen(); // the task in play belongs to what was played before
+        partie_.ListeSpielen(std::move(liste.aufgaben), liste.vertauschtRichtig);
+        return {};
+    }
+
+    // Why the list the page was opened with cannot be played, as the window's box says it; empty
+    // when there is none or it plays.
+    std::string Listenbericht() const { return listenbericht_; }
 
     // A click on a push button or checking an action, by the control's name: whether it acted,
     // and for the input buttons what came of it.
@@ -232,13 +267,34 @@ public:
             stapel.call<void>("push", slot->Text);
         }
         o.set("stapel", stapel);
+        o.set("fortschritt",
+              a.liste ? val(Fortschritt(a.liste->nummer, a.liste->anzahl)) : val::null());
         return o;
     }
 
 private:
+    void Abgelehnt(const std::string& name) {
+        partie_.Hinweisen(
+            Einsetzen(Uebersetzt("Lektion", "Diese Liste lässt sich nicht spielen: %1"), {name}));
+    }
+
+    // What the reports call a list that came in the page's address.
+    static std::string Linkname() { return Uebersetzt("Webseite", "Link"); }
+
+    // A list from the page's address: its tasks are the game's, or it is refused with the
+    // window's report and the game plays generated tasks.
+    void ListeVorgeben(Aufgabenliste liste) {
+        if (liste.Spielbar()) {
+            partie_.AufgabenVorgeben(std::move(liste.aufgaben), liste.vertauschtRichtig);
+        } else {
+            listenbericht_ = Fehlerbericht(Linkname(), liste, MeldungenImFenster);
+        }
+    }
+
     Seitenauftrag auftrag_;
     Partie partie_;
     Tastenregel tasten_;
+    std::string listenbericht_;
 };
 
 } // namespace
@@ -259,7 +315,11 @@ EMSCRIPTEN_BINDINGS(quirlan) {
         .function("vorfuehrungBeenden", &Seitenspiel::VorfuehrungBeenden)
         .function("taste", &Seitenspiel::Taste)
         .function("loslassen", &Seitenspiel::Loslassen)
-        .function("anzeige", &Seitenspiel::Anzeigen);
+        .function("anzeige", &Seitenspiel::Anzeigen)
+        .function("listenbericht", &Seitenspiel::Listenbericht)
+        .function("listeMoeglich", &Seitenspiel::ListeMoeglich)
+        .function("listeOeffnen", &Seitenspiel::ListeOeffnen);
+    emscripten::constant("listeHoechstensBytes", static_cast<double>(quirlan::HoechstensBytes));
     emscripten::function("formular", &quirlan::FormularLesen);
     emscripten::function(
         "dokuText", +[] { return quirlan::Uebersetzt("DokuText", quirlan::DokuText); });

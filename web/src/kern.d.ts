@@ -52,6 +52,11 @@ export interface Formular {
   seiteBeendet: string;
   menueTipp: string;
   menueZeigsMir: string;
+  menueListeOeffnen: string;
+  // Where a teacher's list's progress stands, and how it is written.
+  fortschrittFlaeche: Flaeche;
+  fortschrittSchrift: Schrift;
+  fortschrittFarbe: number;
 }
 
 export interface Knopfstand {
@@ -86,6 +91,8 @@ export interface Anzeige {
   beendet: boolean;
   vorfuehrung: boolean;
   stapel: [string, string, string];
+  // "Aufgabe 3 von 12" while a teacher's list is played, else null.
+  fortschritt: string | null;
 }
 
 export type Wirkung =
@@ -128,12 +135,21 @@ export interface Spiel {
   taste(druck: Druck, fokus: string, ruhe: boolean): Tastenwirkung;
   loslassen(druck: Druck): void;
   anzeige(): Anzeige;
+  // Why the list in the address cannot be played, as the window's box says it; "" for none.
+  listenbericht(): string;
+  // Whether a list can be opened now (not behind the help or the end panel, nor in a replay).
+  listeMoeglich(): boolean;
+  // A list from a file: its bytes, at most listeHoechstensBytes and one, and its name; answers
+  // the window's report for a list that cannot be played, "" for one now played.
+  listeOeffnen(bytes: Uint8Array, name: string): string;
 }
 
 export interface Kern {
   Spiel: new (anker: string) => Spiel;
   formular(): Formular;
   dokuText(): string;
+  // The size beyond which a list's file is not read.
+  listeHoechstensBytes: number;
 }
 
 declare global {

@@ -2,6 +2,7 @@
 // of the pupil to the core, then shows what the core answers. No rule of the game is kept here.
 import { formularBauen } from "./formular";
 import type { Anzeige, Druck, Formular, Kern, Spiel } from "./kern";
+import { fortschrittBauen, listenberichtZeigen, Listenwahl } from "./liste";
 import { Menue } from "./menue";
 import { skalieren } from "./skalierung";
 import { Zeichner } from "./zeichnen";
@@ -17,6 +18,8 @@ class Seite {
   private readonly zeichner: Zeichner;
   private readonly feld: HTMLInputElement;
   private readonly menue: Menue;
+  private readonly fortschritt: HTMLElement;
+  private bericht: HTMLDialogElement | null = null;
   private takt: number | undefined;
   private endeSeit: number | null = null;
   private beendet = false;
@@ -26,10 +29,15 @@ class Seite {
     formular: Formular,
     private readonly el: Map<string, HTMLElement>,
     zeichner: Zeichner,
+    fenster: HTMLElement,
   ) {
     this.spiel = new kern.Spiel(location.hash);
     this.zeichner = zeichner;
     this.feld = zeichner.teil("EingabeE") as HTMLInputElement;
+    this.fortschritt = fortschrittBauen(formular, fenster);
+    const listenwahl = new Listenwahl(kern.listeHoechstensBytes, (bytes, name) =>
+      this.listeOeffnen(bytes, name),
+    );
     this.menue = new Menue(
       [
         {
@@ -41,6 +49,11 @@ class Seite {
           text: formular.menueZeigsMir,
           frei: () => this.spiel.zeigenMoeglich(),
           waehlen: () => this.zeigsMir(),
+        },
+        {
+          text: formular.menueListeOeffnen,
+          frei: () => this.spiel.listeMoeglich(),
+          waehlen: () => listenwahl.waehlen(),
         },
       ],
       ["TermeP", "AufgabenP"].map((name) => zeichner.teil(name)),
@@ -64,11 +77,32 @@ class Seite {
     });
     document.addEventListener("keydown", (e) => this.taste(e));
     document.addEventListener("keyup", (e) => this.spiel.loslassen(druck(e)));
+    this.berichtZeigen(this.spiel.listenbericht());
+  }
+
+  // A list from a file, when one can be opened now (a file may be dropped at any time).
+  private listeOeffnen(bytes: Uint8Array, name: string): void {
+    if (this.beendet || !this.spiel.listeMoeglich()) {
+      return;
+    }
+    const bericht = this.spiel.listeOeffnen(bytes, name);
+    this.zeigen();
+    this.berichtZeigen(bericht);
+  }
+
+  private berichtZeigen(bericht: string): void {
+    if (bericht !== "") {
+      this.bericht = listenberichtZeigen(bericht);
+    }
   }
 
   private zeigen(): Anzeige {
     const a = this.spiel.anzeige();
     this.zeichner.zeigen(a);
+    this.fortschritt.hidden = a.fortschritt === null;
+    if (this.fortschritt.textContent !== (a.fortschritt ?? "")) {
+      this.fortschritt.textContent = a.fortschritt ?? "";
+    }
     this.beendet = a.beendet;
     if (a.endeOffen && this.endeSeit === null) {
       this.endeSeit = performance.now();
@@ -104,6 +138,10 @@ class Seite {
     // The game is over: the page only says so.
     if (this.beendet) {
       e.preventDefault();
+      return;
+    }
+    // The list's report is open: its box takes the keys.
+    if (this.bericht?.open === true) {
       return;
     }
     if (this.menue.offen) {
@@ -194,7 +232,7 @@ async function laden(): Promise<void> {
   const { fenster, el } = formularBauen(formular, kern.dokuText());
   document.body.append(fenster);
   skalieren(fenster, formular.entwurf);
-  const seite = new Seite(kern, formular, el, new Zeichner(formular, el));
+  const seite = new Seite(kern, formular, el, new Zeichner(formular, el), fenster);
   seite.starten();
   performance.mark("quirlan-erste-aufgabe");
 }
