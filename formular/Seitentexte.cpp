@@ -23,6 +23,14 @@ std::string Fortschritt(std::size_t nummer, std::size_t anzahl) {
                      {std::to_string(nummer), std::to_string(anzahl)});
 }
 
+std::string ListeImLink() {
+    return Uebersetzt("Webseite", "Link");
+}
+
+std::string ListeNichtSpielbar(const std::string& name) {
+    return Einsetzen(Uebersetzt("Lektion", "Diese Liste lässt sich nicht spielen: %1"), {name});
+}
+
 // The window's menu has these words under its class's context; the page shares their translation.
 std::string MenueTipp() {
     return Uebersetzt("quirlan::Hilfen", "Tipp: der nächste Schritt (H)");

@@ -15,6 +15,11 @@ namespace quirlan {
 // A teacher's list's progress, "Aufgabe 3 von 12", as the window shows it above the stack.
 [[nodiscard]] std::string Fortschritt(std::size_t nummer, std::size_t anzahl);
 
+// What a refused list's report calls a list that came in the page's address, and the note for a
+// refused list, in the window's words.
+[[nodiscard]] std::string ListeImLink();
+[[nodiscard]] std::string ListeNichtSpielbar(const std::string& name);
+
 // The entries of the helps' menu on the task and the terms, in the window's words.
 [[nodiscard]] std::string MenueTipp();
 [[nodiscard]] std::string MenueZeigsMir();

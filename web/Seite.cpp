@@ -150,7 +150,7 @@ public:
             partie_.Hinweisen(auftrag_.meldung);
         }
         if (!listenbericht_.empty()) {
-            Abgelehnt(Linkname());
+            partie_.Hinweisen(ListeNichtSpielbar(ListeImLink()));
         }
     }
 
@@ -163,10 +163,9 @@ public:
         const std::vector<char> inhalt = emscripten::convertJSArrayToNumberVector<char>(bytes);
         Aufgabenliste liste = ListeLesen(std::string_view(inhalt.data(), inhalt.size()));
         if (!liste.Spielbar()) {
-            Abgelehnt(name);
+            partie_.Hinweisen(ListeNichtSpielbar(name));
             return Fehlerbericht(name, liste, MeldungenImFenster);
         }
-        partie_.AufgabeAbschliessen(); // the task in play belongs to what was played before
         partie_.ListeSpielen(std::move(liste.aufgaben), liste.vertauschtRichtig);
         return {};
     }
@@ -273,21 +272,13 @@ public:
     }
 
 private:
-    void Abgelehnt(const std::string& name) {
-        partie_.Hinweisen(
-            Einsetzen(Uebersetzt("Lektion", "Diese Liste lässt sich nicht spielen: %1"), {name}));
-    }
-
-    // What the reports call a list that came in the page's address.
-    static std::string Linkname() { return Uebersetzt("Webseite", "Link"); }
-
     // A list from the page's address: its tasks are the game's, or it is refused with the
     // window's report and the game plays generated tasks.
     void ListeVorgeben(Aufgabenliste liste) {
         if (liste.Spielbar()) {
             partie_.AufgabenVorgeben(std::move(liste.aufgaben), liste.vertauschtRichtig);
         } else {
-            listenbericht_ = Fehlerbericht(Linkname(), liste, MeldungenImFenster);
+            listenbericht_ = Fehlerbericht(ListeImLink(), liste, MeldungenImFenster);
         }
     }
 
