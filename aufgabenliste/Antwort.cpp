@@ -1,6 +1,7 @@
 // The program's answers on the command line, before and instead of a window.
 #include "Antwort.h"
 
+#include "Listenlink.h"
 #include "Utf8.h"
 #include "aufgabenliste/Version.h"
 #include "texte/Texte.h"
@@ -25,6 +26,8 @@ selbst.
       --korrigiert      nur mit --pruefen: schreibt die Liste auf die
                         Standardausgabe, jede Zeile mit sicherer Korrektur
                         korrigiert
+      --link ADRESSE    prüft die Liste wie --pruefen und schreibt dann den
+                        Link, der sie auf der Webseite unter ADRESSE öffnet
       --ergebnisse ORDNER
                         schreibt die Ergebnisse jeder Aufgabe in eine Datei
                         in ORDNER
@@ -46,6 +49,7 @@ oder -reverse.
 Beispiele:
   quirlan klasse7b.txt --pruefen
   quirlan klasse7b.txt --pruefen --korrigiert > klasse7b-neu.txt
+  quirlan klasse7b.txt --link https://schule.example/quirlan.html
   quirlan klasse7b.txt
 )");
 
@@ -123,6 +127,9 @@ std::optional<int> OhneFenster(const Befehl& befehl, std::ostream& aus, std::ost
             << Uebersetzt("Antwort", "Regel der Liste: Vertauschte Summanden und Faktoren zählen "
                                      "als richtig.")
             << "\n";
+    }
+    if (!befehl.link.empty()) {
+        aus << ListenLink(befehl.link, inhalt.bytes) << "\n";
     }
     return 0;
 }

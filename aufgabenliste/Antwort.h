@@ -15,6 +15,10 @@ namespace quirlan {
 // The exit code for wrong arguments and for a list that cannot be played.
 inline constexpr int Unbrauchbar = 2;
 
+// How many of a refused list's messages a window or the web page shows at once; the rest stay in
+// the details.
+inline constexpr std::size_t MeldungenImFenster = 10;
+
 // Why the list in datei cannot be played: a heading, then the messages, one a line, indented; past
 // the first hoechstens of them, only how many more there are.
 [[nodiscard]] std::string

@@ -66,12 +66,13 @@ struct Wertoption {
     std::string_view name;
     const char* wert;
 };
-constexpr std::array<Wertoption, 5> Wertoptionen = {{
+constexpr std::array<Wertoption, 6> Wertoptionen = {{
     {"--aufgaben", QUIRLAN_TEXT("Befehlszeile", "die Datei")},
     {"--ergebnisse", QUIRLAN_TEXT("Befehlszeile", "der Ordner")},
     {"--name", QUIRLAN_TEXT("Befehlszeile", "der Name")},
     {"--level", QUIRLAN_TEXT("Befehlszeile", "die Zahl von 1 bis 5")},
     {"--sprache", QUIRLAN_TEXT("Befehlszeile", "de oder en")},
+    {"--link", QUIRLAN_TEXT("Befehlszeile", "die Adresse der Seite")},
 }};
 
 Befehl Falsch(std::string meldung) {
@@ -140,6 +141,8 @@ Befehl Lesen(const std::vector<std::string>& argumente) {
                 befehl.ergebnisse = wert;
             } else if (option == "--name") {
                 befehl.name = wert;
+            } else if (option == "--link") {
+                befehl.link = wert;
             } else if (option == "--sprache") {
                 if (!IstSprache(wert)) {
                     return Falsch(
@@ -193,6 +196,16 @@ Befehl Lesen(const std::vector<std::string>& argumente) {
         return Falsch(
             Uebersetzt("Befehlszeile", "--pruefen geht nur zusammen mit einer Aufgabenliste."));
     }
+    if (!befehl.link.empty() && befehl.datei.empty()) {
+        return Falsch(
+            Uebersetzt("Befehlszeile", "--link geht nur zusammen mit einer Aufgabenliste."));
+    }
+    // The link goes to standard output, where the corrected list would go.
+    if (!befehl.link.empty() && befehl.korrigiert) {
+        return Falsch(Uebersetzt("Befehlszeile", "--link und --korrigiert gehen nicht zusammen."));
+    }
+    // A link is printed only for a list that passes the usual check.
+    pruefen = pruefen || !befehl.link.empty();
     if (befehl.korrigiert && !pruefen) {
         return Falsch(Uebersetzt("Befehlszeile", "--korrigiert geht nur zusammen mit --pruefen."));
     }

@@ -9,7 +9,7 @@ namespace quirlan {
 // What the game's command line asks for.
 enum class Auftrag {
     Spielen, // the game, with generated tasks or, with a file, a teacher's list
-    Pruefen, // only check the list in the file
+    Pruefen, // only check the list in the file, and with link, print the page's link to it
     Hilfe,
     Version,
     Falsch, // a mistake in the arguments, said in meldung
@@ -28,6 +28,7 @@ struct Befehl {
     std::string name{};         // --name: the pupil's name; empty when not given
     std::optional<int> level{}; // --level: the level generated tasks start at, 1 to 5
     bool korrigiert = false;    // with --pruefen: write the list with its sure fixes made
+    std::string link{};         // --link: the web page's address to print the list's link for
     std::string sprache{};      // --sprache: "de" or "en"; empty to follow the system's settings
     bool vollbild = false;      // --vollbild: the window starts on the whole screen
     bool kontrast = false;      // --kontrast: the window starts in high contrast

@@ -1,6 +1,7 @@
 #include "Adresse.h"
 
 #include "aufgabenliste/Befehlszeile.h"
+#include "aufgabenliste/Listenlink.h"
 #include "texte/Texte.h"
 
 #include <limits>
@@ -46,6 +47,13 @@ Seitenauftrag AdresseLesen(std::string_view anker) {
             auftrag.level = befehl.level;
             if (befehl.auftrag == Auftrag::Falsch) {
                 auftrag.meldung = befehl.meldung;
+            }
+        } else if (name == "liste") {
+            auftrag.liste = ListeAusLink(wert);
+            if (!auftrag.liste) {
+                auftrag.meldung = Uebersetzt(
+                    "Webseite", "Der Link ist beschädigt: Die Aufgabenliste darin lässt sich "
+                                "nicht lesen.");
             }
         } else if (name == "saat") {
             auftrag.saat = Saat(wert);

@@ -91,6 +91,12 @@ inline constexpr std::uint32_t Fenstergrund = clNavy;
 // Where the note to the pupil stands in the input area when the input field is closed.
 inline constexpr Rechteck HinweisFlaeche{236, 2, 241, 85};
 
+// Where a teacher's list's progress stands: right of the subtitle's left edge, above the stack
+// area, left of "Doku-Text"; bold and yellow.
+inline constexpr Rechteck FortschrittFlaeche{288, 64, 256, 16};
+inline constexpr Schriftwahl FortschrittSchrift{Familie::System, 13, Stil::Fett};
+inline constexpr std::uint32_t FortschrittFarbe = clYellow;
+
 // Where the input field and its message stand in the input area and how the field writes, as
 // the field opens for a variable or for a number.
 struct Feldlage {

@@ -18,6 +18,19 @@ std::string PokalzahlInWorten(int anzahl) {
                        : Einsetzen(Uebersetzt("Zugang", "%1 Pokale"), {std::to_string(anzahl)});
 }
 
+std::string Fortschritt(std::size_t nummer, std::size_t anzahl) {
+    return Einsetzen(Uebersetzt("Fortschritt", "Aufgabe %1 von %2"),
+                     {std::to_string(nummer), std::to_string(anzahl)});
+}
+
+std::string ListeImLink() {
+    return Uebersetzt("Webseite", "Link");
+}
+
+std::string ListeNichtSpielbar(const std::string& name) {
+    return Einsetzen(Uebersetzt("Lektion", "Diese Liste lässt sich nicht spielen: %1"), {name});
+}
+
 // The window's menu has these words under its class's context; the page shares their translation.
 std::string MenueTipp() {
     return Uebersetzt("quirlan::Hilfen", "Tipp: der nächste Schritt (H)");
@@ -25,6 +38,10 @@ std::string MenueTipp() {
 
 std::string MenueZeigsMir() {
     return Uebersetzt("quirlan::Hilfen", "Zeig's mir (M)");
+}
+
+std::string MenueListeOeffnen() {
+    return Uebersetzt("quirlan::Hilfen", "Aufgabenliste öffnen …");
 }
 
 } // namespace quirlan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace quirlan {
@@ -11,8 +12,17 @@ namespace quirlan {
 // The cup column as a screen reader says it, in the window's words.
 [[nodiscard]] std::string PokalzahlInWorten(int anzahl);
 
+// A teacher's list's progress, "Aufgabe 3 von 12", as the window shows it above the stack.
+[[nodiscard]] std::string Fortschritt(std::size_t nummer, std::size_t anzahl);
+
+// What a refused list's report calls a list that came in the page's address, and the note for a
+// refused list, in the window's words.
+[[nodiscard]] std::string ListeImLink();
+[[nodiscard]] std::string ListeNichtSpielbar(const std::string& name);
+
 // The entries of the helps' menu on the task and the terms, in the window's words.
 [[nodiscard]] std::string MenueTipp();
 [[nodiscard]] std::string MenueZeigsMir();
+[[nodiscard]] std::string MenueListeOeffnen();
 
 } // namespace quirlan

@@ -230,6 +230,10 @@ bool Partie::Klicken(Element element) {
     }
 }
 
+bool Partie::ListeMoeglich() const {
+    return !a_.hilfeOffen && !a_.endeOffen && !laeuft_;
+}
+
 bool Partie::ListeSpielen(std::vector<std::string> aufgaben, bool vertauschtRichtig) {
     if (Unterbrochen()) {
         return false;

@@ -71,6 +71,8 @@ public:
     // Any control by its name, as a click (a push button) or checking it (an action).
     bool Klicken(Element element);
 
+    // Whether a list can be opened now: not behind the help or the end panel, nor in a replay.
+    [[nodiscard]] bool ListeMoeglich() const;
     // A list opened during the game: it is played from its first task at once.
     bool ListeSpielen(std::vector<std::string> aufgaben, bool vertauschtRichtig = false);
     // A note from beside the game, such as the record's, in the input area's free part.

@@ -19,6 +19,8 @@ selbst.
       --korrigiert      nur mit --pruefen: schreibt die Liste auf die
                         Standardausgabe, jede Zeile mit sicherer Korrektur
                         korrigiert
+      --link ADRESSE    prüft die Liste wie --pruefen und schreibt dann den
+                        Link, der sie auf der Webseite unter ADRESSE öffnet
       --ergebnisse ORDNER
                         schreibt die Ergebnisse jeder Aufgabe in eine Datei
                         in ORDNER
@@ -40,6 +42,7 @@ oder -reverse.
 Beispiele:
   quirlan klasse7b.txt --pruefen
   quirlan klasse7b.txt --pruefen --korrigiert &gt; klasse7b-neu.txt
+  quirlan klasse7b.txt --link https://schule.example/quirlan.html
   quirlan klasse7b.txt
 </source>
         <translation>Usage: quirlan [options] [FILE]
@@ -56,6 +59,8 @@ tasks.
                         and shown whole, else 2
       --korrigiert      only with --pruefen: writes the list to standard
                         output, each line with a sure correction corrected
+      --link ADDRESS    checks the list as --pruefen does, then writes the
+                        link that opens it on the web page at ADDRESS
       --ergebnisse FOLDER
                         writes the results of every task into a file in
                         FOLDER
@@ -77,6 +82,7 @@ or -reverse.
 Examples:
   quirlan class7b.txt --pruefen
   quirlan class7b.txt --pruefen --korrigiert &gt; class7b-new.txt
+  quirlan class7b.txt --link https://school.example/quirlan.html
   quirlan class7b.txt
 </translation>
     </message>
@@ -679,6 +685,10 @@ Exit code: 0 done, 1 nothing to evaluate, 2 wrong arguments,
         <translation>de or en</translation>
     </message>
     <message>
+        <source>die Adresse der Seite</source>
+        <translation>the page&apos;s address</translation>
+    </message>
+    <message>
         <source>Die Option %1 steht mehr als einmal da.</source>
         <translation>The option %1 is given more than once.</translation>
     </message>
@@ -717,6 +727,14 @@ Exit code: 0 done, 1 nothing to evaluate, 2 wrong arguments,
     <message>
         <source>--pruefen geht nur zusammen mit einer Aufgabenliste.</source>
         <translation>--pruefen only works together with a task list.</translation>
+    </message>
+    <message>
+        <source>--link geht nur zusammen mit einer Aufgabenliste.</source>
+        <translation>--link only works together with a task list.</translation>
+    </message>
+    <message>
+        <source>--link und --korrigiert gehen nicht zusammen.</source>
+        <translation>--link and --korrigiert do not work together.</translation>
     </message>
     <message>
         <source>--korrigiert geht nur zusammen mit --pruefen.</source>
@@ -1596,6 +1614,14 @@ In the same menu, &quot;School notation: · and −&quot; writes the terms as Ge
     <message>
         <source>Das Spiel ist beendet. Du kannst dieses Fenster jetzt schließen.</source>
         <translation>The game is over. You can close this window now.</translation>
+    </message>
+    <message>
+        <source>Der Link ist beschädigt: Die Aufgabenliste darin lässt sich nicht lesen.</source>
+        <translation>The link is damaged: the task list in it cannot be read.</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>link</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 // The web page's boundary to the game's core: one game, its acts and what it shows, the keyboard
 // rule's decisions and the window's form, as plain JavaScript values.
+#include "aufgabenliste/Antwort.h"
+#include "aufgabenliste/Aufgabenliste.h"
 #include "baum/Baum.h"
 #include "baum/BaumSvg.h"
 #include "formular/Adresse.h"
@@ -22,7 +24,9 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace quirlan {
 namespace {
@@ -137,6 +141,10 @@ val FormularLesen() {
     formular.set("menueTipp", MenueTipp());
     formular.set("menueZeigsMir", MenueZeigsMir());
     formular.set("baumName", Uebersetzt("quirlan::Baumansicht", "Baum"));
+    formular.set("menueListeOeffnen", MenueListeOeffnen());
+    formular.set("fortschrittFlaeche", Flaeche(FortschrittFlaeche));
+    formular.set("fortschrittSchrift", Schrift(FortschrittSchrift));
+    formular.set("fortschrittFarbe", FortschrittFarbe);
     return formular;
 }
 
@@ -191,6 +199,9 @@ public:
         if (auftrag_.level) {
             partie_.LevelVorgeben(*auftrag_.level);
         }
+        if (auftrag_.liste) {
+            ListeVorgeben(ListeLesen(*auftrag_.liste));
+        }
     }
 
     void Beginnen() {
@@ -198,7 +209,30 @@ public:
         if (!auftrag_.meldung.empty()) {
             partie_.Hinweisen(auftrag_.meldung);
         }
+        if (!listenbericht_.empty()) {
+            partie_.Hinweisen(ListeNichtSpielbar(ListeImLink()));
+        }
     }
+
+    bool ListeMoeglich() const { return partie_.ListeMoeglich(); }
+
+    // A list the pupil opened from a file: its bytes (a Uint8Array of at most the size limit and
+    // one byte, so that a larger file is told as such) and its name. Played from its first task,
+    // or refused: then the window's report, which the page shows, and a note.
+    std::string ListeOeffnen(const val& bytes, const std::string& name) {
+        const std::vector<char> inhalt = emscripten::convertJSArrayToNumberVector<char>(bytes);
+        Aufgabenliste liste = ListeLesen(std::string_view(inhalt.data(), inhalt.size()));
+        if (!liste.Spielbar()) {
+            partie_.Hinweisen(ListeNichtSpielbar(name));
+            return Fehlerbericht(name, liste, MeldungenImFenster);
+        }
+        partie_.ListeSpielen(std::move(liste.aufgaben), liste.vertauschtRichtig);
+        return {};
+    }
+
+    // Why the list the page was opened with cannot be played, as the window's box says it; empty
+    // when there is none or it plays.
+    std::string Listenbericht() const { return listenbericht_; }
 
     // A click on a push button or checking an action, by the control's name: whether it acted,
     // and for the input buttons what came of it.
@@ -304,6 +338,8 @@ public:
             stapel.call<void>("push", slot->Text);
         }
         o.set("stapel", stapel);
+        o.set("fortschritt",
+              a.liste ? val(Fortschritt(a.liste->nummer, a.liste->anzahl)) : val::null());
         return o;
     }
 
@@ -323,10 +359,21 @@ public:
     }
 
 private:
+    // A list from the page's address: its tasks are the game's, or it is refused with the
+    // window's report and the game plays generated tasks.
+    void ListeVorgeben(Aufgabenliste liste) {
+        if (liste.Spielbar()) {
+            partie_.AufgabenVorgeben(std::move(liste.aufgaben), liste.vertauschtRichtig);
+        } else {
+            listenbericht_ = Fehlerbericht(ListeImLink(), liste, MeldungenImFenster);
+        }
+    }
+
     Seitenauftrag auftrag_;
     Partie partie_;
     Tastenregel tasten_;
     bool kontrast_ = false;
+    std::string listenbericht_;
 };
 
 } // namespace
@@ -349,7 +396,12 @@ EMSCRIPTEN_BINDINGS(quirlan) {
         .function("taste", &Seitenspiel::Taste)
         .function("loslassen", &Seitenspiel::Loslassen)
         .function("anzeige", &Seitenspiel::Anzeigen)
-        .function("baeume", &Seitenspiel::Baeume);
+        .function("baeume", &Seitenspiel::Baeume)
+
+        .function("listenbericht", &Seitenspiel::Listenbericht)
+        .function("listeMoeglich", &Seitenspiel::ListeMoeglich)
+        .function("listeOeffnen", &Seitenspiel::ListeOeffnen);
+    emscripten::constant("listeHoechstensBytes", static_cast<double>(quirlan::HoechstensBytes));
     emscripten::function("formular", &quirlan::FormularLesen);
     emscripten::function("spracheWaehlen", &quirlan::SpracheWaehlen);
     emscripten::function("textSetzen", &quirlan::TextSetzen);

@@ -40,5 +40,21 @@ TEST(Adresse, ReadsLevelAndSeedAsTheCommandLineDoes) {
               "saat nimmt eine ganze Zahl von 0 bis 4294967295, nicht „x1“.");
 }
 
+// A teacher's list travels in the address beside the other parts; a broken encoding is said.
+TEST(Adresse, ReadsTheListsTextFromItsLink) {
+    const Seitenauftrag auftrag = AdresseLesen("#saat=7&liste=a%20%2B%20b%0D%0A%23%26x&level=2");
+    EXPECT_EQ(auftrag.liste, "a + b\r\n#&x");
+    EXPECT_EQ(auftrag.saat, 7u);
+    EXPECT_EQ(auftrag.level, 2);
+    EXPECT_TRUE(auftrag.meldung.empty());
+    for (const char* kaputt : {"#liste=a%2", "#liste=%zz", "#liste=%"}) {
+        SCOPED_TRACE(kaputt);
+        const Seitenauftrag falsch = AdresseLesen(kaputt);
+        EXPECT_FALSE(falsch.liste);
+        EXPECT_EQ(falsch.meldung,
+                  "Der Link ist beschädigt: Die Aufgabenliste darin lässt sich nicht lesen.");
+    }
+}
+
 } // namespace
 } // namespace quirlan

@@ -100,8 +100,7 @@ void Hilfen::Menue(QWidget* bereich, const QPoint& stelle) {
     f_.findChild<Kontrastschalter*>()->MenueErgaenzen(menue);
     f_.findChild<Schulschriftschalter*>()->MenueErgaenzen(menue);
     QAction* liste = menue.addAction(tr("Aufgabenliste öffnen …"));
-    const Anzeige& a = f_.partie_->Zeigen();
-    liste->setEnabled(!a.hilfeOffen && !a.endeOffen && !f_.partie_->VorfuehrungLaeuft());
+    liste->setEnabled(f_.partie_->ListeMoeglich());
     connect(liste, &QAction::triggered, this, [this] { f_.lektion_->ListeOeffnen(); });
     menue.exec(bereich->mapToGlobal(stelle));
 }

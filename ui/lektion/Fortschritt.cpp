@@ -1,9 +1,10 @@
 #include "Fortschritt.h"
 
+#include "formular/Formular.h"
+#include "formular/Seitentexte.h"
 #include "ui/Skalierung.h"
 #include "ui/Steuerelemente.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 
 namespace quirlan {
@@ -15,13 +16,13 @@ void FortschrittZeigen(QWidget* leinwand, std::size_t aufgabe, std::size_t anzah
         label = new QLabel(leinwand);
         label->setObjectName(name);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        // Right of the subtitle's left edge, above the stack area, left of "Doku-Text".
-        Platzieren(label, QRect(288, 64, 256, 16));
-        SchriftSetzen(label, Schrift(Familie::System, 13, Stil::Fett));
-        SchriftfarbeSetzen(label, QColor(clYellow));
+        const Rechteck& r = FortschrittFlaeche;
+        Platzieren(label, QRect(r.links, r.oben, r.breite, r.hoehe));
+        SchriftSetzen(label, Schrift(FortschrittSchrift.familie, FortschrittSchrift.pixel,
+                                     FortschrittSchrift.stil));
+        SchriftfarbeSetzen(label, QColor(FortschrittFarbe));
     }
-    label->setText(
-        QCoreApplication::translate("Fortschritt", "Aufgabe %1 von %2").arg(aufgabe).arg(anzahl));
+    label->setText(QString::fromStdString(Fortschritt(aufgabe, anzahl)));
     label->show();
 }
 

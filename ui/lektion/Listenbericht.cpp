@@ -5,13 +5,6 @@
 #include <QGuiApplication>
 
 namespace quirlan {
-namespace {
-
-// Messages beyond these stay behind the box's details button.
-constexpr std::size_t MeldungenImFenster = 10;
-
-} // namespace
-
 bool BoxSichtbar() {
     const QString plattform = QGuiApplication::platformName();
     return plattform != QLatin1String("offscreen") && plattform != QLatin1String("minimal");

@@ -63,6 +63,11 @@ export interface Formular {
   seiteBeendet: string;
   menueTipp: string;
   menueZeigsMir: string;
+  menueListeOeffnen: string;
+  // Where a teacher's list's progress stands, and how it is written.
+  fortschrittFlaeche: Flaeche;
+  fortschrittSchrift: Schrift;
+  fortschrittFarbe: number;
 }
 
 export interface Knopfstand {
@@ -98,6 +103,8 @@ export interface Anzeige {
   beendet: boolean;
   vorfuehrung: boolean;
   stapel: [string, string, string];
+  // "Aufgabe 3 von 12" while a teacher's list is played, else null.
+  fortschritt: string | null;
 }
 
 export type Wirkung =
@@ -155,6 +162,13 @@ export interface Spiel {
   loslassen(druck: Druck): void;
   anzeige(): Anzeige;
   baeume(): Baumfeld[];
+  // Why the list in the address cannot be played, as the window's box says it; "" for none.
+  listenbericht(): string;
+  // Whether a list can be opened now (not behind the help or the end panel, nor in a replay).
+  listeMoeglich(): boolean;
+  // A list from a file: its bytes, at most listeHoechstensBytes and one, and its name; answers
+  // the window's report for a list that cannot be played, "" for one now played.
+  listeOeffnen(bytes: Uint8Array, name: string): string;
 }
 
 export interface Kern {
@@ -165,6 +179,8 @@ export interface Kern {
   // One text of that language, under its context and German text joined by U+0004.
   textSetzen(schluessel: string, text: string): void;
   dokuText(): string;
+  // The size beyond which a list's file is not read.
+  listeHoechstensBytes: number;
 }
 
 declare global {

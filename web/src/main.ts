@@ -4,6 +4,7 @@ import { Baumtafel } from "./baum";
 import { formularBauen } from "./formular";
 import { kontrastZeigen } from "./kontrast";
 import type { Anzeige, Druck, Flaeche, Formular, Kern, Spiel } from "./kern";
+import { fortschrittBauen, listenberichtZeigen, Listenwahl } from "./liste";
 import { Menue } from "./menue";
 import { skalieren } from "./skalierung";
 import { Zeichner } from "./zeichnen";
@@ -20,9 +21,10 @@ class Seite {
   private readonly feld: HTMLInputElement;
   private readonly menue: Menue;
   private readonly baum: Baumtafel;
+  private readonly fortschritt: HTMLElement;
   private anpassen: () => void = () => {};
-  private fenster: HTMLElement | null = null;
   private kontrast = false;
+  private bericht: HTMLDialogElement | null = null;
   private takt: number | undefined;
   private endeSeit: number | null = null;
   private beendet = false;
@@ -32,11 +34,16 @@ class Seite {
     private readonly formular: Formular,
     private readonly el: Map<string, HTMLElement>,
     zeichner: Zeichner,
+    private readonly fenster: HTMLElement,
   ) {
     this.spiel = new kern.Spiel(location.hash);
     this.zeichner = zeichner;
     this.feld = zeichner.teil("EingabeE") as HTMLInputElement;
     this.baum = new Baumtafel(formular.baumName, () => this.spiel.baeume());
+    this.fortschritt = fortschrittBauen(formular, fenster);
+    const listenwahl = new Listenwahl(kern.listeHoechstensBytes, (bytes, name) =>
+      this.listeOeffnen(bytes, name),
+    );
     this.menue = new Menue(
       [
         {
@@ -49,16 +56,20 @@ class Seite {
           frei: () => this.spiel.zeigenMoeglich(),
           waehlen: () => this.zeigsMir(),
         },
+        {
+          text: formular.menueListeOeffnen,
+          frei: () => this.spiel.listeMoeglich(),
+          waehlen: () => listenwahl.waehlen(),
+        },
       ],
       ["TermeP", "AufgabenP"].map((name) => zeichner.teil(name)),
     );
   }
 
   // Shows the page and begins the game; the window fits beside the open tree.
-  starten(fenster: HTMLElement, entwurf: Flaeche): void {
-    this.fenster = fenster;
+  starten(entwurf: Flaeche): void {
     document.body.append(this.baum.tafel);
-    this.anpassen = skalieren(fenster, entwurf, () =>
+    this.anpassen = skalieren(this.fenster, entwurf, () =>
       this.baum.offen ? this.baum.tafel.getBoundingClientRect().width : 0,
     );
     this.spiel.beginnen();
@@ -77,12 +88,33 @@ class Seite {
     });
     document.addEventListener("keydown", (e) => this.taste(e));
     document.addEventListener("keyup", (e) => this.spiel.loslassen(druck(e)));
+    this.berichtZeigen(this.spiel.listenbericht());
+  }
+
+  // A list from a file, when one can be opened now (a file may be dropped at any time).
+  private listeOeffnen(bytes: Uint8Array, name: string): void {
+    if (this.beendet || !this.spiel.listeMoeglich()) {
+      return;
+    }
+    const bericht = this.spiel.listeOeffnen(bytes, name);
+    this.zeigen();
+    this.berichtZeigen(bericht);
+  }
+
+  private berichtZeigen(bericht: string): void {
+    if (bericht !== "") {
+      this.bericht = listenberichtZeigen(bericht);
+    }
   }
 
   private zeigen(): Anzeige {
     const a = this.spiel.anzeige();
     this.zeichner.zeigen(a);
     this.baum.zeigen();
+    this.fortschritt.hidden = a.fortschritt === null;
+    if (this.fortschritt.textContent !== (a.fortschritt ?? "")) {
+      this.fortschritt.textContent = a.fortschritt ?? "";
+    }
     this.beendet = a.beendet;
     if (a.endeOffen && this.endeSeit === null) {
       this.endeSeit = performance.now();
@@ -118,6 +150,10 @@ class Seite {
     // The game is over: the page only says so.
     if (this.beendet) {
       e.preventDefault();
+      return;
+    }
+    // The list's report is open: its box takes the keys.
+    if (this.bericht?.open === true) {
       return;
     }
     if (this.menue.offen) {
@@ -174,9 +210,7 @@ class Seite {
   private kontrastUmschalten(): void {
     this.kontrast = !this.kontrast;
     this.spiel.kontrast(this.kontrast);
-    if (this.fenster !== null) {
-      kontrastZeigen(this.formular, this.fenster, this.kontrast);
-    }
+    kontrastZeigen(this.formular, this.fenster, this.kontrast);
     this.zeigen();
   }
 
@@ -239,8 +273,8 @@ async function laden(): Promise<void> {
   const formular = kern.formular();
   const { fenster, el } = formularBauen(formular, kern.dokuText());
   document.body.append(fenster);
-  const seite = new Seite(kern, formular, el, new Zeichner(formular, el));
-  seite.starten(fenster, formular.entwurf);
+  const seite = new Seite(kern, formular, el, new Zeichner(formular, el), fenster);
+  seite.starten(formular.entwurf);
   performance.mark("quirlan-erste-aufgabe");
 }
 
