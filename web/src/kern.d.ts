@@ -184,6 +184,7 @@ export interface Kern {
 }
 
 declare global {
-  // The loader the core's script defines, which the page holds inline before its own.
-  function QuirlanKern(einstellungen?: object): Promise<Kern>;
+  // The loader the core's script defines, which the page holds inline before its own; it is
+  // handed the core's WebAssembly, which the page holds inline too.
+  function QuirlanKern(einstellungen: { wasmBinary: Uint8Array }): Promise<Kern>;
 }

@@ -2,6 +2,7 @@
 // of the pupil to the core, then shows what the core answers. No rule of the game is kept here.
 import { Baumtafel } from "./baum";
 import { formularBauen } from "./formular";
+import { kernLesen } from "./kernlesen";
 import { kontrastZeigen } from "./kontrast";
 import type { Anzeige, Druck, Flaeche, Formular, Kern, Spiel } from "./kern";
 import { fortschrittBauen, listenberichtZeigen, Listenwahl } from "./liste";
@@ -268,7 +269,7 @@ function spracheSetzen(kern: Kern): void {
 }
 
 async function laden(): Promise<void> {
-  const kern = await QuirlanKern();
+  const kern = await QuirlanKern({ wasmBinary: kernLesen("KernWasm") });
   spracheSetzen(kern);
   const formular = kern.formular();
   const { fenster, el } = formularBauen(formular, kern.dokuText());
