@@ -162,7 +162,6 @@ val FormularLesen() {
     formular.set("menueBaumVerbergen", MenueBaumVerbergen());
     formular.set("menueKontrast", MenueKontrast());
     formular.set("menueSprache", MenueSprache());
-    formular.set("markenfarbe", Markenfarbe);
     formular.set("menueListeOeffnen", MenueListeOeffnen());
     formular.set("fortschrittFlaeche", Flaeche(FortschrittFlaeche));
     formular.set("fortschrittSchrift", Schrift(FortschrittSchrift));

@@ -68,10 +68,9 @@ export interface Formular {
   menueBaumVerbergen: string;
   menueKontrast: string;
   menueSprache: string; // switches to the other language, named in it
-  // The tree view's colours, usual and in high contrast, and the mark's in the terms.
+  // The tree view's colours, usual and in high contrast.
   baumFarben: Baumfarben;
   kontrastBaumFarben: Baumfarben;
-  markenfarbe: number;
   // Where a teacher's list's progress stands, and how it is written.
   fortschrittFlaeche: Flaeche;
   fortschrittSchrift: Schrift;
