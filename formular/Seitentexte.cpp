@@ -44,4 +44,20 @@ std::string MenueListeOeffnen() {
     return Uebersetzt("quirlan::Hilfen", "Aufgabenliste öffnen …");
 }
 
+std::string MenueBaumZeigen() {
+    return Uebersetzt("quirlan::Baumbereich", "Baum zeigen (B)");
+}
+
+std::string MenueBaumVerbergen() {
+    return Uebersetzt("quirlan::Baumbereich", "Baum verbergen (B)");
+}
+
+std::string MenueKontrast() {
+    return Uebersetzt("quirlan::Kontrastschalter", "Hoher Kontrast (K)");
+}
+
+std::string MenueSprache() {
+    return Uebersetzt("Webseite", "Language: English");
+}
+
 } // namespace quirlan

@@ -24,5 +24,10 @@ namespace quirlan {
 [[nodiscard]] std::string MenueTipp();
 [[nodiscard]] std::string MenueZeigsMir();
 [[nodiscard]] std::string MenueListeOeffnen();
+[[nodiscard]] std::string MenueBaumZeigen();
+[[nodiscard]] std::string MenueBaumVerbergen();
+[[nodiscard]] std::string MenueKontrast();
+// The page's own entry that switches to the other language, named in the language it switches to.
+[[nodiscard]] std::string MenueSprache();
 
 } // namespace quirlan

@@ -1623,6 +1623,10 @@ In the same menu, &quot;School notation: · and −&quot; writes the terms as Ge
         <source>Link</source>
         <translation>link</translation>
     </message>
+    <message>
+        <source>Language: English</source>
+        <translation>Sprache: Deutsch</translation>
+    </message>
 </context>
 <context>
     <name>Woerter</name>

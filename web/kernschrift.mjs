@@ -17,3 +17,20 @@ export function kernElement(id, bytes) {
     `data-abstand="${ABSTAND}">${teile.join("")}</script>`
   );
 }
+
+// The bytes of the WebAssembly in a page that kernElement wrote, for tools outside the page.
+export function kernAuslesen(html, id) {
+  const treffer = html.match(
+    new RegExp(`<script [^>]*id="${id}" data-escape="(\\d+)" data-abstand="(\\d+)">([^<]*)</script>`),
+  );
+  if (treffer === null) {
+    throw new Error(`${id} fehlt in der Seite`);
+  }
+  const [, escape, abstand, text] = treffer;
+  const bytes = [];
+  for (let i = 0; i < text.length; i++) {
+    const c = text.charCodeAt(i);
+    bytes.push(c === Number(escape) ? text.charCodeAt(++i) - Number(abstand) : c);
+  }
+  return Uint8Array.from(bytes);
+}

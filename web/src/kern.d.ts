@@ -64,10 +64,34 @@ export interface Formular {
   menueTipp: string;
   menueZeigsMir: string;
   menueListeOeffnen: string;
+  menueBaumZeigen: string;
+  menueBaumVerbergen: string;
+  menueKontrast: string;
+  menueSprache: string; // switches to the other language, named in it
+  // The tree view's colours, usual and in high contrast.
+  baumFarben: Baumfarben;
+  kontrastBaumFarben: Baumfarben;
   // Where a teacher's list's progress stands, and how it is written.
   fortschrittFlaeche: Flaeche;
   fortschrittSchrift: Schrift;
   fortschrittFarbe: number;
+}
+
+export interface Baumfarben {
+  grund: number;
+  titel: number;
+  kante: number;
+  knoten: number;
+  erledigt: number;
+  schrift: number;
+  marke: number;
+}
+
+// The differing place after "nein!" in a term's label: bytes of its text, and the colour.
+export interface Marke {
+  von: number;
+  bis: number;
+  farbe: number;
 }
 
 export interface Knopfstand {
@@ -105,6 +129,8 @@ export interface Anzeige {
   stapel: [string, string, string];
   // "Aufgabe 3 von 12" while a teacher's list is played, else null.
   fortschritt: string | null;
+  // After "nein!": the differing place in the task and in the working term, else null.
+  unterschied: { AufgabeL: Marke; Mem0L: Marke } | null;
 }
 
 export type Wirkung =
@@ -135,7 +161,9 @@ export interface Druck {
 
 export interface Baumknoten {
   name: string; // as the window's tree view names it: "Summe", "Variable a", "Zahl 3", …
-  beschreibung: string; // the tree's title, and whether a slot holds this part built
+  // the tree's title, whether a slot holds this part built, and whether it is the place after
+  // "nein!"
+  beschreibung: string;
   kinder: number[];
 }
 
@@ -174,8 +202,9 @@ export interface Spiel {
 export interface Kern {
   Spiel: new (anker: string) => Spiel;
   formular(): Formular;
-  // "en" or "de": the first of the browser's languages the game speaks, German where none is.
-  spracheWaehlen(browsersprachen: readonly string[]): string;
+  // "en" or "de": the pupil's choice kept on this device, else the address's (#sprache=), else
+  // the first of the browser's languages the game speaks, German where none is.
+  spracheWaehlen(anker: string, gemerkt: string, browsersprachen: readonly string[]): string;
   // One text of that language, under its context and German text joined by U+0004.
   textSetzen(schluessel: string, text: string): void;
   dokuText(): string;

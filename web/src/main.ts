@@ -3,10 +3,11 @@
 import { Baumtafel } from "./baum";
 import { formularBauen } from "./formular";
 import { kernLesen } from "./kernlesen";
-import { kontrastZeigen } from "./kontrast";
+import { kontrastZeigen, termeVergroessern } from "./kontrast";
 import type { Anzeige, Druck, Flaeche, Formular, Kern, Spiel } from "./kern";
 import { fortschrittBauen, listenberichtZeigen, Listenwahl } from "./liste";
 import { Menue } from "./menue";
+import { gemerkt, merken } from "./merken";
 import { skalieren } from "./skalierung";
 import { Zeichner } from "./zeichnen";
 
@@ -23,6 +24,7 @@ class Seite {
   private readonly menue: Menue;
   private readonly baum: Baumtafel;
   private readonly fortschritt: HTMLElement;
+  private readonly terme: HTMLElement[];
   private anpassen: () => void = () => {};
   private kontrast = false;
   private bericht: HTMLDialogElement | null = null;
@@ -42,6 +44,7 @@ class Seite {
     this.feld = zeichner.teil("EingabeE") as HTMLInputElement;
     this.baum = new Baumtafel(formular.baumName, () => this.spiel.baeume());
     this.fortschritt = fortschrittBauen(formular, fenster);
+    this.terme = ["AufgabeL", "Mem0L", "Mem1L", "Mem2L"].map((name) => zeichner.teil(name));
     const listenwahl = new Listenwahl(kern.listeHoechstensBytes, (bytes, name) =>
       this.listeOeffnen(bytes, name),
     );
@@ -58,10 +61,23 @@ class Seite {
           waehlen: () => this.zeigsMir(),
         },
         {
+          text: () => (this.baum.offen ? formular.menueBaumVerbergen : formular.menueBaumZeigen),
+          frei: () => true,
+          waehlen: () => this.baumUmschalten(),
+        },
+        {
+          text: formular.menueKontrast,
+          frei: () => true,
+          waehlen: () => this.kontrastUmschalten(),
+          an: () => this.kontrast,
+        },
+        {
           text: formular.menueListeOeffnen,
           frei: () => this.spiel.listeMoeglich(),
           waehlen: () => listenwahl.waehlen(),
         },
+        // The page's own: the other language, kept for the next visit; the game starts anew in it.
+        { text: formular.menueSprache, frei: () => true, waehlen: () => spracheWechseln() },
       ],
       ["TermeP", "AufgabenP"].map((name) => zeichner.teil(name)),
     );
@@ -74,6 +90,14 @@ class Seite {
       this.baum.offen ? this.baum.tafel.getBoundingClientRect().width : 0,
     );
     this.spiel.beginnen();
+    this.baum.farbenSetzen(this.formular.baumFarben);
+    // The choices made on this device last time.
+    if (gemerkt("baum") === "an") {
+      this.baumUmschalten();
+    }
+    if (gemerkt("kontrast") === "an") {
+      this.kontrastUmschalten();
+    }
     this.zeigen();
     for (const [name, e] of this.el) {
       if (e instanceof HTMLButtonElement) {
@@ -111,6 +135,7 @@ class Seite {
   private zeigen(): Anzeige {
     const a = this.spiel.anzeige();
     this.zeichner.zeigen(a);
+    termeVergroessern(this.terme, this.kontrast);
     this.baum.zeigen();
     this.fortschritt.hidden = a.fortschritt === null;
     if (this.fortschritt.textContent !== (a.fortschritt ?? "")) {
@@ -201,17 +226,26 @@ class Seite {
     } else if (buchstabe === "M" || e.code === "KeyM") {
       this.zeigsMir();
     } else if (buchstabe === "B" || e.code === "KeyB") {
-      this.baum.umschalten();
-      this.anpassen();
+      this.baumUmschalten();
     } else if (buchstabe === "K" || e.code === "KeyK") {
       this.kontrastUmschalten();
     }
   }
 
+  private baumUmschalten(): void {
+    this.baum.umschalten();
+    this.anpassen();
+    merken("baum", this.baum.offen ? "an" : "");
+  }
+
   private kontrastUmschalten(): void {
     this.kontrast = !this.kontrast;
+    merken("kontrast", this.kontrast ? "an" : "");
     this.spiel.kontrast(this.kontrast);
     kontrastZeigen(this.formular, this.fenster, this.kontrast);
+    this.baum.farbenSetzen(
+      this.kontrast ? this.formular.kontrastBaumFarben : this.formular.baumFarben,
+    );
     this.zeigen();
   }
 
@@ -251,10 +285,10 @@ function druck(e: KeyboardEvent): Druck {
   };
 }
 
-// The browser's language where the game speaks it: its texts come from the translation file that
-// the build put into the page.
+// The language chosen on this device, the address's or the browser's, where the game speaks it:
+// its texts come from the translation file that the build put into the page.
 function spracheSetzen(kern: Kern): void {
-  const sprache = kern.spracheWaehlen(navigator.languages);
+  const sprache = kern.spracheWaehlen(location.hash, gemerkt("sprache"), navigator.languages);
   document.documentElement.lang = sprache;
   if (sprache !== "en") {
     return;
@@ -266,6 +300,12 @@ function spracheSetzen(kern: Kern): void {
   for (const [schluessel, text] of Object.entries(texte)) {
     kern.textSetzen(schluessel, text);
   }
+}
+
+// The other language, kept for this device; the page is made again in it.
+function spracheWechseln(): void {
+  merken("sprache", document.documentElement.lang === "en" ? "de" : "en");
+  location.reload();
 }
 
 async function laden(): Promise<void> {
