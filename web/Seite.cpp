@@ -1,5 +1,6 @@
 // The web page's boundary to the game's core: one game, its acts and what it shows, the keyboard
 // rule's decisions and the window's form, as plain JavaScript values.
+#include "Kernsprache.h"
 #include "aufgabenliste/Antwort.h"
 #include "aufgabenliste/Aufgabenliste.h"
 #include "baum/Baum.h"
@@ -15,7 +16,6 @@
 #include "game/Zufall.h"
 #include "partie/Partie.h"
 #include "partie/Tastenregel.h"
-#include "texte/Sprachwahl.h"
 #include "texte/Texte.h"
 
 #include <emscripten/bind.h>
@@ -25,7 +25,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace quirlan {
@@ -48,28 +47,6 @@ val Flaeche(const Rechteck& r) {
     o.set("breite", r.breite);
     o.set("hoehe", r.hoehe);
     return o;
-}
-
-// The texts of the language in use, by context and German text joined by U+0004.
-std::unordered_map<std::string, std::string>& Texte() {
-    static std::unordered_map<std::string, std::string> texte;
-    return texte;
-}
-
-std::string AusTexten(const char* kontext, const char* deutsch) {
-    const auto text = Texte().find(std::string(kontext) + '\x04' + deutsch);
-    return text != Texte().end() ? text->second : std::string();
-}
-
-// The language of the first of the browser's languages that the game speaks, German where none is.
-std::string SpracheWaehlen(const val& browsersprachen) {
-    return ErsteSprache(emscripten::vecFromJSArray<std::string>(browsersprachen));
-}
-
-// Takes one text of the language chosen, before the game and the form are made.
-void TextSetzen(const std::string& schluessel, const std::string& text) {
-    Texte()[schluessel] = text;
-    UebersetzerSetzen(AusTexten);
 }
 
 // Names by the enums' order.

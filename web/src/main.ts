@@ -3,6 +3,7 @@
 import { Baumtafel } from "./baum";
 import { formularBauen } from "./formular";
 import { kernLesen } from "./kernlesen";
+import { spracheSetzen } from "./kernsprache";
 import { kontrastZeigen } from "./kontrast";
 import type { Anzeige, Druck, Flaeche, Formular, Kern, Spiel } from "./kern";
 import { fortschrittBauen, listenberichtZeigen, Listenwahl } from "./liste";
@@ -249,23 +250,6 @@ function druck(e: KeyboardEvent): Druck {
     metaKey: e.metaKey,
     repeat: e.repeat,
   };
-}
-
-// The browser's language where the game speaks it: its texts come from the translation file that
-// the build put into the page.
-function spracheSetzen(kern: Kern): void {
-  const sprache = kern.spracheWaehlen(navigator.languages);
-  document.documentElement.lang = sprache;
-  if (sprache !== "en") {
-    return;
-  }
-  const texte = JSON.parse(document.getElementById("TexteEn")?.textContent ?? "{}") as Record<
-    string,
-    string
-  >;
-  for (const [schluessel, text] of Object.entries(texte)) {
-    kern.textSetzen(schluessel, text);
-  }
 }
 
 async function laden(): Promise<void> {
