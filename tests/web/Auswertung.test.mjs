@@ -92,3 +92,15 @@ test("Namen aus den Protokollen und der Namensdatei erscheinen als Text, auch ab
         assert.deepEqual(seite.fehler, []);
     });
 });
+
+test("auf Englisch spricht die Seite die Worte der Übersetzungsdatei", async () => {
+    await mitChromium(async (browser) => {
+        const seite = await oeffnen(browser);
+        assert.deepEqual(await seite.locator("#Werkzeuge button").allInnerTexts(), [
+            "Open records …", "Open folder …", "Open names file …", "Save all rows (CSV)", "Print",
+        ]);
+        await seite.locator("#OrdnerW").setInputFiles(path.join(fixtur, "klasse"));
+        assert.match(await rahmen(seite).locator("h1").innerText(), /Class overview/);
+        assert.deepEqual(seite.fehler, []);
+    }, { sprache: "en-GB" });
+});
