@@ -81,7 +81,10 @@ async function laden(): Promise<void> {
   let namensdatei: Datei | null = null;
   let ergebnis: Ergebnis | null = null;
   const auswerten = (): void => {
+    const beginn = performance.now();
     ergebnis = dateien.length > 0 ? kern.auswerten(dateien, namensdatei, seitE.value) : null;
+    // For the benchmark, as the files' reading: the core's part of the time.
+    performance.measure("quirlan-auswerten", { start: beginn });
     rahmen.hidden = ergebnis === null;
     rahmen.srcdoc = ergebnis?.html ?? "";
     leerL.textContent = ergebnis?.leer ?? "";
@@ -90,7 +93,9 @@ async function laden(): Promise<void> {
   };
   const protokolleLesen = async (gewaehlt: File[]): Promise<void> => {
     if (gewaehlt.length > 0) {
+      const beginn = performance.now();
       dateien = await Promise.all(gewaehlt.map((d) => lesen(d, kern.protokollHoechstensBytes)));
+      performance.measure("quirlan-lesen", { start: beginn });
       auswerten();
     }
   };
