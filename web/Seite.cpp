@@ -1,5 +1,6 @@
 // The web page's boundary to the game's core: one game, its acts and what it shows, the keyboard
 // rule's decisions and the window's form, as plain JavaScript values.
+#include "Kernsprache.h"
 #include "aufgabenliste/Antwort.h"
 #include "aufgabenliste/Aufgabenliste.h"
 #include "baum/Baum.h"
@@ -16,7 +17,6 @@
 #include "game/Zufall.h"
 #include "partie/Partie.h"
 #include "partie/Tastenregel.h"
-#include "texte/Sprachwahl.h"
 #include "texte/Texte.h"
 
 #include <emscripten/bind.h>
@@ -26,7 +26,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace quirlan {
@@ -49,30 +48,6 @@ val Flaeche(const Rechteck& r) {
     o.set("breite", r.breite);
     o.set("hoehe", r.hoehe);
     return o;
-}
-
-// The texts of the language in use, by context and German text joined by U+0004.
-std::unordered_map<std::string, std::string>& Texte() {
-    static std::unordered_map<std::string, std::string> texte;
-    return texte;
-}
-
-std::string AusTexten(const char* kontext, const char* deutsch) {
-    const auto text = Texte().find(std::string(kontext) + '\x04' + deutsch);
-    return text != Texte().end() ? text->second : std::string();
-}
-
-// The language the page speaks, from its address, the pupil's choice kept in the browser and the
-// browser's languages.
-std::string SpracheWaehlen(const std::string& anker, const std::string& gemerkt,
-                           const val& browsersprachen) {
-    return Seitensprache(anker, gemerkt, emscripten::vecFromJSArray<std::string>(browsersprachen));
-}
-
-// Takes one text of the language chosen, before the game and the form are made.
-void TextSetzen(const std::string& schluessel, const std::string& text) {
-    Texte()[schluessel] = text;
-    UebersetzerSetzen(AusTexten);
 }
 
 // Names by the enums' order.

@@ -1,4 +1,5 @@
 // The game's core in WebAssembly (Seite.cpp), as the page sees it.
+import type { Sprachkern } from "./kernsprache";
 
 export interface Flaeche {
   links: number;
@@ -199,14 +200,9 @@ export interface Spiel {
   listeOeffnen(bytes: Uint8Array, name: string): string;
 }
 
-export interface Kern {
+export interface Kern extends Sprachkern {
   Spiel: new (anker: string) => Spiel;
   formular(): Formular;
-  // "en" or "de": the pupil's choice kept on this device, else the address's (#sprache=), else
-  // the first of the browser's languages the game speaks, German where none is.
-  spracheWaehlen(anker: string, gemerkt: string, browsersprachen: readonly string[]): string;
-  // One text of that language, under its context and German text joined by U+0004.
-  textSetzen(schluessel: string, text: string): void;
   dokuText(): string;
   // The size beyond which a list's file is not read.
   listeHoechstensBytes: number;

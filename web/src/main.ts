@@ -3,6 +3,7 @@
 import { Baumtafel } from "./baum";
 import { formularBauen } from "./formular";
 import { kernLesen } from "./kernlesen";
+import { spracheSetzen } from "./kernsprache";
 import { kontrastZeigen, termeVergroessern } from "./kontrast";
 import type { Anzeige, Druck, Flaeche, Formular, Kern, Spiel } from "./kern";
 import { fortschrittBauen, listenberichtZeigen, Listenwahl } from "./liste";
@@ -283,23 +284,6 @@ function druck(e: KeyboardEvent): Druck {
     metaKey: e.metaKey,
     repeat: e.repeat,
   };
-}
-
-// The language chosen on this device, the address's or the browser's, where the game speaks it:
-// its texts come from the translation file that the build put into the page.
-function spracheSetzen(kern: Kern): void {
-  const sprache = kern.spracheWaehlen(location.hash, gemerkt("sprache"), navigator.languages);
-  document.documentElement.lang = sprache;
-  if (sprache !== "en") {
-    return;
-  }
-  const texte = JSON.parse(document.getElementById("TexteEn")?.textContent ?? "{}") as Record<
-    string,
-    string
-  >;
-  for (const [schluessel, text] of Object.entries(texte)) {
-    kern.textSetzen(schluessel, text);
-  }
 }
 
 // The other language, kept for this device; the page is made again in it.
