@@ -1,5 +1,6 @@
 #include "Fortsetzung.h"
 
+#include "Csv.h"
 #include "Protokoll.h"
 
 #include <charconv>
@@ -16,22 +17,32 @@ int Zahl(std::string_view text) {
 
 } // namespace
 
+// The rows are the game's own, so only the few fields needed are read, without the full reader's
+// checks, which the web page would carry for nothing.
 Fortsetzung FortsetzungAus(std::string_view zeilen) {
     Fortsetzung f;
-    for (const Eintrag& e : ProtokollLesen(Dateianfang() + std::string(zeilen)).eintraege) {
-        if (!e.nummer || *e.nummer < 1) {
+    std::vector<std::string> felder;
+    while (!zeilen.empty() && CsvZeileLesen(zeilen, felder) == CsvZeilenende::Ganz) {
+        if (felder.size() != Spaltenzahl) {
             continue;
         }
-        Aufgabenstand s;
-        s.aufgabe = std::string(e.Feld(Spalte::Aufgabe));
-        if (e.urteil != Urteil::Offen) {
-            s.richtig = e.urteil == Urteil::Ja;
+        const auto feld = [&felder](Spalte s) -> const std::string& {
+            return felder[static_cast<std::size_t>(s)];
+        };
+        const int nummer = Zahl(feld(Spalte::Nummer));
+        if (nummer < 1) {
+            continue; // a generated task
         }
-        s.tipps = static_cast<int>(e.tipps);
-        s.punkteVorher = Zahl(e.Feld(Spalte::PunkteVorher));
-        s.punkteNachher = Zahl(e.Feld(Spalte::PunkteNachher));
+        Aufgabenstand s;
+        s.aufgabe = feld(Spalte::Aufgabe);
+        if (feld(Spalte::Urteil) != "offen") {
+            s.richtig = feld(Spalte::Urteil) == "ja";
+        }
+        s.tipps = Zahl(feld(Spalte::Tipps));
+        s.punkteVorher = Zahl(feld(Spalte::PunkteVorher));
+        s.punkteNachher = Zahl(feld(Spalte::PunkteNachher));
         f.gespielt.push_back(std::move(s));
-        f.naechste = static_cast<std::size_t>(*e.nummer);
+        f.naechste = static_cast<std::size_t>(nummer);
         f.punkte = f.gespielt.back().punkteNachher;
     }
     return f;

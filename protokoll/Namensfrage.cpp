@@ -32,6 +32,15 @@ std::string AufzeichnungImBrowser() {
         "Namens ein.");
 }
 
+std::string NameOhneRand(std::string_view name) {
+    constexpr std::string_view rand = " \t\r\n";
+    const auto anfang = name.find_first_not_of(rand);
+    if (anfang == std::string_view::npos) {
+        return {};
+    }
+    return std::string(name.substr(anfang, name.find_last_not_of(rand) - anfang + 1));
+}
+
 std::string OhneNamen() {
     return Uebersetzt("Lektion", "Ohne Namen wird nichts aufgezeichnet.");
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace quirlan {
 
@@ -16,6 +17,8 @@ inline constexpr std::size_t NamenHoechstlaenge = 40;
 // the browser until the pupil saves it (the web page).
 [[nodiscard]] std::string AufzeichnungImOrdner(const std::string& ordner);
 [[nodiscard]] std::string AufzeichnungImBrowser();
+// The name as given, without spaces around it.
+[[nodiscard]] std::string NameOhneRand(std::string_view name);
 // Said where the pupil gives no name.
 [[nodiscard]] std::string OhneNamen();
 

@@ -6,6 +6,7 @@ import { kontrastZeigen } from "./kontrast";
 import type { Anzeige, Druck, Flaeche, Formular, Kern, Spiel } from "./kern";
 import { fortschrittBauen, listenberichtZeigen, Listenwahl } from "./liste";
 import { Menue } from "./menue";
+import { Protokoll } from "./protokoll";
 import { skalieren } from "./skalierung";
 import { Zeichner } from "./zeichnen";
 
@@ -22,9 +23,9 @@ class Seite {
   private readonly menue: Menue;
   private readonly baum: Baumtafel;
   private readonly fortschritt: HTMLElement;
+  private readonly protokoll: Protokoll;
   private anpassen: () => void = () => {};
   private kontrast = false;
-  private bericht: HTMLDialogElement | null = null;
   private takt: number | undefined;
   private endeSeit: number | null = null;
   private beendet = false;
@@ -41,9 +42,10 @@ class Seite {
     this.feld = zeichner.teil("EingabeE") as HTMLInputElement;
     this.baum = new Baumtafel(formular.baumName, () => this.spiel.baeume());
     this.fortschritt = fortschrittBauen(formular, fenster);
-    const listenwahl = new Listenwahl(kern.listeHoechstensBytes, (bytes, name) =>
-      this.listeOeffnen(bytes, name),
-    );
+    this.protokoll = new Protokoll(kern, formular, this.spiel);
+    const listenwahl = new Listenwahl(kern.listeHoechstensBytes, (bytes, name) => {
+      void this.listeOeffnen(bytes, name);
+    });
     this.menue = new Menue(
       [
         {
@@ -61,17 +63,26 @@ class Seite {
           frei: () => this.spiel.listeMoeglich(),
           waehlen: () => listenwahl.waehlen(),
         },
+        {
+          text: formular.ergebnisSpeichern,
+          frei: () => this.protokoll.speicherbar(),
+          waehlen: () => this.protokoll.speichern(),
+        },
       ],
       ["TermeP", "AufgabenP"].map((name) => zeichner.teil(name)),
     );
   }
 
   // Shows the page and begins the game; the window fits beside the open tree.
-  starten(entwurf: Flaeche): void {
+  // A list in the address asks for the pupil's name first.
+  async starten(entwurf: Flaeche): Promise<void> {
     document.body.append(this.baum.tafel);
     this.anpassen = skalieren(this.fenster, entwurf, () =>
       this.baum.offen ? this.baum.tafel.getBoundingClientRect().width : 0,
     );
+    if (this.spiel.wartendeListe() !== "") {
+      await this.protokoll.listeBeginnen();
+    }
     this.spiel.beginnen();
     this.zeigen();
     for (const [name, e] of this.el) {
@@ -92,18 +103,21 @@ class Seite {
   }
 
   // A list from a file, when one can be opened now (a file may be dropped at any time).
-  private listeOeffnen(bytes: Uint8Array, name: string): void {
+  private async listeOeffnen(bytes: Uint8Array, name: string): Promise<void> {
     if (this.beendet || !this.spiel.listeMoeglich()) {
       return;
     }
     const bericht = this.spiel.listeOeffnen(bytes, name);
+    if (bericht === "") {
+      await this.protokoll.listeBeginnen();
+    }
     this.zeigen();
     this.berichtZeigen(bericht);
   }
 
   private berichtZeigen(bericht: string): void {
     if (bericht !== "") {
-      this.bericht = listenberichtZeigen(bericht);
+      listenberichtZeigen(bericht);
     }
   }
 
@@ -111,6 +125,7 @@ class Seite {
     const a = this.spiel.anzeige();
     this.zeichner.zeigen(a);
     this.baum.zeigen();
+    this.protokoll.nachAkt();
     this.fortschritt.hidden = a.fortschritt === null;
     if (this.fortschritt.textContent !== (a.fortschritt ?? "")) {
       this.fortschritt.textContent = a.fortschritt ?? "";
@@ -152,8 +167,8 @@ class Seite {
       e.preventDefault();
       return;
     }
-    // The list's report is open: its box takes the keys.
-    if (this.bericht?.open === true) {
+    // A box is open (the list's report, the name prompt, the summary): it takes the keys.
+    if (document.querySelector("dialog[open]") !== null) {
       return;
     }
     if (this.menue.offen) {
@@ -274,7 +289,7 @@ async function laden(): Promise<void> {
   const { fenster, el } = formularBauen(formular, kern.dokuText());
   document.body.append(fenster);
   const seite = new Seite(kern, formular, el, new Zeichner(formular, el), fenster);
-  seite.starten(formular.entwurf);
+  await seite.starten(formular.entwurf);
   performance.mark("quirlan-erste-aufgabe");
 }
 
