@@ -508,6 +508,15 @@ private:
     bool ohneNamen_ = false;
 };
 
+// The record's first line as bytes: a string would lose its byte-order mark on the way, as the
+// browser's UTF-8 decoder drops it.
+val DateianfangLesen() {
+    const std::string anfang = Dateianfang();
+    return val::global("Uint8Array")
+        .new_(emscripten::typed_memory_view(anfang.size(),
+                                            reinterpret_cast<const unsigned char*>(anfang.data())));
+}
+
 // The record's file name for a record begun at this time (milliseconds since 1970), as the
 // desktop names it, the browser standing for the machine.
 std::string DateinameFuer(const std::string& schueler, double beginn) {
@@ -548,8 +557,7 @@ EMSCRIPTEN_BINDINGS(quirlan) {
         .function("zeilenAbholen", &Seitenspiel::ZeilenAbholen)
         .function("zusammenfassung", &Seitenspiel::Zusammenfassung);
     emscripten::function("dateiname", &quirlan::DateinameFuer);
-    emscripten::function(
-        "dateianfang", +[] { return quirlan::Dateianfang(); });
+    emscripten::function("dateianfang", &quirlan::DateianfangLesen);
     emscripten::constant("listeHoechstensBytes", static_cast<double>(quirlan::HoechstensBytes));
     emscripten::function("formular", &quirlan::FormularLesen);
     emscripten::function("spracheWaehlen", &quirlan::SpracheWaehlen);

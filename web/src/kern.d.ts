@@ -207,8 +207,8 @@ export interface Kern {
   listeHoechstensBytes: number;
   // The record's file name for a record begun at this time (ms since 1970), as the desktop's.
   dateiname(name: string, beginn: number): string;
-  // The record's first line: byte-order mark, header, CR LF.
-  dateianfang(): string;
+  // The record's first line as bytes: byte-order mark, header, CR LF.
+  dateianfang(): Uint8Array<ArrayBuffer>;
 }
 
 declare global {
