@@ -4,11 +4,9 @@
 
 #include <string_view>
 
+// The texts keep the window's class as their context, so that both share one translation.
 namespace quirlan {
 namespace {
-
-// The window's class names its texts' context, so that both share one translation.
-constexpr const char* Kontext = "quirlan::Zusammenfassung";
 
 std::string Html(std::string_view text) {
     std::string html;
@@ -47,9 +45,10 @@ std::string Zelle(std::string_view text, Spalte spalte, bool kopf = false) {
 
 std::string Urteil(const Aufgabenstand& s) {
     if (!s.richtig) {
-        return Uebersetzt(Kontext, "offen");
+        return Uebersetzt("quirlan::Zusammenfassung", "offen");
     }
-    return *s.richtig ? Uebersetzt(Kontext, "ja") : Uebersetzt(Kontext, "nein");
+    return *s.richtig ? Uebersetzt("quirlan::Zusammenfassung", "ja")
+                      : Uebersetzt("quirlan::Zusammenfassung", "nein");
 }
 
 std::string MitVorzeichen(int n) {
@@ -60,13 +59,13 @@ std::string MitVorzeichen(int n) {
 
 std::string ZusammenfassungHtml(const std::vector<Aufgabenstand>& gespielt) {
     using enum Spalte;
-    std::string html = "<h3>" + Html(Uebersetzt(Kontext, "Deine Aufgaben")) +
+    std::string html = "<h3>" + Html(Uebersetzt("quirlan::Zusammenfassung", "Deine Aufgaben")) +
                        "</h3><table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\"><tr>" +
-                       Zelle(Uebersetzt(Kontext, "Nr."), Eng, true) +
-                       Zelle(Uebersetzt(Kontext, "Aufgabe"), Aufgabe, true) +
-                       Zelle(Uebersetzt(Kontext, "richtig?"), Eng, true) +
-                       Zelle(Uebersetzt(Kontext, "Tipps"), Eng, true) +
-                       Zelle(Uebersetzt(Kontext, "Punkte"), Eng, true) + "</tr>";
+                       Zelle(Uebersetzt("quirlan::Zusammenfassung", "Nr."), Eng, true) +
+                       Zelle(Uebersetzt("quirlan::Zusammenfassung", "Aufgabe"), Aufgabe, true) +
+                       Zelle(Uebersetzt("quirlan::Zusammenfassung", "richtig?"), Eng, true) +
+                       Zelle(Uebersetzt("quirlan::Zusammenfassung", "Tipps"), Eng, true) +
+                       Zelle(Uebersetzt("quirlan::Zusammenfassung", "Punkte"), Eng, true) + "</tr>";
     int richtig = 0;
     int tipps = 0;
     for (std::size_t i = 0; i < gespielt.size(); ++i) {
@@ -79,23 +78,25 @@ std::string ZusammenfassungHtml(const std::vector<Aufgabenstand>& gespielt) {
     }
     const int vorher = gespielt.empty() ? 0 : gespielt.front().punkteVorher;
     const int nachher = gespielt.empty() ? 0 : gespielt.back().punkteNachher;
-    html += "<tr>" + Zelle("", Eng, true) + Zelle(Uebersetzt(Kontext, "zusammen"), Aufgabe, true) +
-            Zelle(Einsetzen(Uebersetzt(Kontext, "%1 von %2"),
+    html += "<tr>" + Zelle("", Eng, true) +
+            Zelle(Uebersetzt("quirlan::Zusammenfassung", "zusammen"), Aufgabe, true) +
+            Zelle(Einsetzen(Uebersetzt("quirlan::Zusammenfassung", "%1 von %2"),
                             {std::to_string(richtig), std::to_string(gespielt.size())}),
                   Eng, true) +
             Zelle(std::to_string(tipps), Eng, true) +
             Zelle(MitVorzeichen(nachher - vorher), Eng, true) + "</tr></table><p>" +
-            Html(Einsetzen(Uebersetzt(Kontext, "Punkte jetzt: %1"), {std::to_string(nachher)})) +
+            Html(Einsetzen(Uebersetzt("quirlan::Zusammenfassung", "Punkte jetzt: %1"),
+                           {std::to_string(nachher)})) +
             "</p>";
     return html;
 }
 
 std::string ZusammenfassungDrucken() {
-    return Uebersetzt(Kontext, "Drucken …");
+    return Uebersetzt("quirlan::Zusammenfassung", "Drucken …");
 }
 
 std::string ZusammenfassungSchliessen() {
-    return Uebersetzt(Kontext, "Schließen");
+    return Uebersetzt("quirlan::Zusammenfassung", "Schließen");
 }
 
 } // namespace quirlan
