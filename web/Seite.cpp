@@ -469,11 +469,7 @@ private:
         Herkunft herkunft;
         if (listenplatz) {
             gespielt_.push_back(stand);
-            herkunft.liste = listenname_;
-            herkunft.nummer = *listenplatz + 1;
-            if (*listenplatz < zeilen_.size()) {
-                herkunft.zeile = zeilen_[*listenplatz];
-            }
+            herkunft = ListenHerkunft(listenname_, zeilen_, *listenplatz);
             const Anzeige& a = partie_.Zeigen();
             zusammenfassungFaellig_ =
                 stand.richtig && a.liste && *listenplatz + 1 == a.liste->anzahl && !a.endeOffen;

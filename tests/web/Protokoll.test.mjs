@@ -50,7 +50,7 @@ const WEGE_ZUR_LISTE = {
 
 // The name prompt says what is kept and for whom, and takes no empty name.
 async function namenDialogPruefen(seite) {
-    const box = seite.getByRole("dialog");
+    const box = seite.getByRole("dialog", { name: "Quirlan", exact: true });
     await box.waitFor();
     assert.match(await box.locator("#AufzeichnungL").innerText(),
         /^Quirlan zeichnet deine Ergebnisse auf: .* Sie bleiben in diesem Browser auf deinem Gerät, für deine Lehrerin oder deinen Lehrer: „Ergebnis speichern“/);
@@ -96,7 +96,7 @@ for (const [art, weg] of Object.entries(WEGE_ZUR_LISTE)) {
             await seite.reload();
             if (art === "Datei") await weg.oeffnen(seite);
             await nameGeben(seite, "Lena");
-            const frage = seite.getByRole("alertdialog");
+            const frage = seite.getByRole("alertdialog", { name: "Quirlan", exact: true });
             await frage.waitFor();
             assert.match(await frage.innerText(), /bis Aufgabe 2 von 3 gespielt/);
             await frage.getByRole("button", { name: "Weiterspielen" }).click();

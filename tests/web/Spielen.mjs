@@ -14,7 +14,8 @@ export async function oeffnen(seite, adresse) {
 // The text of a value named by its caption ("Speicher 1", "Punkte:").
 // A page with a list asks for the pupil's name first (Escape gives none); the game begins after.
 export async function nameGeben(seite, name) {
-    const feld = seite.getByRole("dialog").getByLabel("Wie heißt du? Dein Vorname oder Spitzname:");
+    const feld = seite.getByRole("dialog", { name: "Quirlan", exact: true })
+        .getByLabel("Wie heißt du? Dein Vorname oder Spitzname:");
     await feld.waitFor();
     if (name === null) {
         await seite.keyboard.press("Escape");

@@ -170,11 +170,7 @@ void Lektion::AufgabeBeendet(const Aufgabenstand& stand, std::optional<std::size
     Herkunft herkunft;
     if (listenplatz) {
         gespielt_.push_back(stand);
-        herkunft.liste = listenname_;
-        herkunft.nummer = *listenplatz + 1;
-        if (*listenplatz < zeilen_.size()) {
-            herkunft.zeile = zeilen_[*listenplatz];
-        }
+        herkunft = ListenHerkunft(listenname_, zeilen_, *listenplatz);
     }
     if (!datei_.Offen()) {
         return;

@@ -104,7 +104,8 @@ class Seite {
 
   // A list from a file, when one can be opened now (a file may be dropped at any time).
   private async listeOeffnen(bytes: Uint8Array, name: string): Promise<void> {
-    if (this.beendet || !this.spiel.listeMoeglich()) {
+    // Not while a box (a name prompt among them) waits for the pupil.
+    if (this.beendet || !this.spiel.listeMoeglich() || offeneBox()) {
       return;
     }
     const bericht = this.spiel.listeOeffnen(bytes, name);
@@ -168,7 +169,7 @@ class Seite {
       return;
     }
     // A box is open (the list's report, the name prompt, the summary): it takes the keys.
-    if (document.querySelector("dialog[open]") !== null) {
+    if (offeneBox()) {
       return;
     }
     if (this.menue.offen) {
@@ -245,6 +246,10 @@ class Seite {
       this.zeigen();
     }, VorfuehrungsTakt);
   }
+}
+
+function offeneBox(): boolean {
+  return document.querySelector("dialog[open]") !== null;
 }
 
 // Shown and enabled: a control that can hold the focus.

@@ -31,10 +31,23 @@ function knopf(text: string, tun: () => void): HTMLButtonElement {
   return k;
 }
 
-// A modal box with its text and buttons; Escape closes it as the last button does.
-function box(id: string, inhalt: HTMLElement[], knoepfe: HTMLButtonElement[]): HTMLDialogElement {
+// A modal box with its text and buttons, titled "Quirlan" as the window's boxes are, or named by
+// its own heading; Escape closes it.
+function box(
+  id: string,
+  inhalt: HTMLElement[],
+  knoepfe: HTMLButtonElement[],
+  titel = true,
+): HTMLDialogElement {
   const d = document.createElement("dialog");
   d.id = id;
+  if (titel) {
+    const h = document.createElement("h1");
+    h.id = `${id}Titel`;
+    h.textContent = "Quirlan";
+    d.append(h);
+    d.setAttribute("aria-labelledby", h.id);
+  }
   const leiste = document.createElement("div");
   leiste.className = "knoepfe";
   leiste.append(...knoepfe);
@@ -151,7 +164,6 @@ export class Protokoll {
         }
       });
       const d = box("NamenD", [text, frage, feld], [ok]);
-      d.setAttribute("aria-label", "Quirlan");
       d.setAttribute("aria-describedby", text.id);
       feld.focus();
       d.addEventListener("close", () => fertig(name));
@@ -170,7 +182,6 @@ export class Protokoll {
       });
       const d = box("FortsetzenD", [text], [ja, knopf(this.formular.vonVorn, () => d.close())]);
       d.setAttribute("role", "alertdialog");
-      d.setAttribute("aria-label", "Quirlan");
       d.setAttribute("aria-describedby", text.id);
       ja.focus();
       d.addEventListener("close", () => fertig(weiter));
@@ -191,6 +202,7 @@ export class Protokoll {
         knopf(this.formular.ergebnisSpeichern, () => this.speichern()),
         knopf(this.formular.schliessen, () => d.close()),
       ],
+      false,
     );
     d.setAttribute("aria-labelledby", "ZusammenfassungTitel");
     text.querySelector("h3")?.setAttribute("id", "ZusammenfassungTitel");
