@@ -92,32 +92,6 @@ std::optional<std::string_view> Wert(const std::vector<std::string>& argumente, 
     return wert;
 }
 
-// A day as "2026-12-15" from that form or from "15.12.2026"; nullopt for anything else.
-std::optional<std::string> DatumLesen(std::string_view text) {
-    const auto ziffern = [&](std::size_t von, std::size_t bis) {
-        return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(von),
-                           text.begin() + static_cast<std::ptrdiff_t>(bis),
-                           [](char c) { return c >= '0' && c <= '9'; });
-    };
-    std::string tag;
-    if (text.size() == 10 && text[4] == '-' && text[7] == '-' && ziffern(0, 4) && ziffern(5, 7) &&
-        ziffern(8, 10)) {
-        tag = text;
-    } else if (text.size() == 10 && text[2] == '.' && text[5] == '.' && ziffern(0, 2) &&
-               ziffern(3, 5) && ziffern(6, 10)) {
-        tag = std::string(text.substr(6, 4)) + "-" + std::string(text.substr(3, 2)) + "-" +
-              std::string(text.substr(0, 2));
-    } else {
-        return std::nullopt;
-    }
-    const int monat = std::stoi(tag.substr(5, 2));
-    const int tagImMonat = std::stoi(tag.substr(8, 2));
-    if (monat < 1 || monat > 12 || tagImMonat < 1 || tagImMonat > 31) {
-        return std::nullopt;
-    }
-    return tag;
-}
-
 std::string Hilfehinweis() {
     return Uebersetzt("Auswertung", "Hilfe: quirlan-auswertung --hilfe");
 }
@@ -314,16 +288,7 @@ int AuswertungAusfuehren(const std::vector<std::string>& argumente, std::ostream
                << Hilfehinweis() << "\n";
         return FalscheAngaben;
     }
-    if (const std::size_t doppelt = Zusammenfuehren(inhalt.eintraege); doppelt > 0) {
-        inhalt.hinweise.push_back(Einsetzen(
-            doppelt == 1 ? Uebersetzt("Auswertung", "%1 Zeile stand mehrmals im Ordner (etwa in "
-                                                    "einer zusammengeführten Datei) und zählt nur "
-                                                    "einmal.")
-                         : Uebersetzt("Auswertung", "%1 Zeilen standen mehrmals im Ordner (etwa in "
-                                                    "einer zusammengeführten Datei) und zählen nur "
-                                                    "einmal."),
-            {std::to_string(doppelt)}));
-    }
+    ZeilenZusammenfuehren(inhalt);
     for (const std::string& hinweis : inhalt.hinweise) {
         fehler << "quirlan-auswertung: " << Anzeigbar(hinweis) << "\n";
     }
@@ -333,16 +298,9 @@ int AuswertungAusfuehren(const std::vector<std::string>& argumente, std::ostream
         return NichtsAuszuwerten;
     }
     if (auftrag->seit) {
-        std::erase_if(inhalt.eintraege, [&](const Eintrag& e) {
-            return e.Feld(Spalte::Zeit).substr(0, auftrag->seit->size()) < *auftrag->seit;
-        });
-        if (inhalt.eintraege.empty()) {
-            fehler << "quirlan-auswertung: "
-                   << Anzeigbar(Einsetzen(Uebersetzt("Auswertung", "Seit dem %1 endete keine "
-                                                                   "Aufgabe: es gibt nichts "
-                                                                   "auszuwerten."),
-                                          {Tagestitel(*auftrag->seit)}))
-                   << "\n";
+        if (const std::string leer = SeitBehalten(inhalt.eintraege, *auftrag->seit);
+            !leer.empty()) {
+            fehler << "quirlan-auswertung: " << Anzeigbar(leer) << "\n";
             return NichtsAuszuwerten;
         }
     }

@@ -35,15 +35,14 @@ Namen NamenLesen(std::string_view inhalt, std::vector<std::string>& hinweise) {
 
 std::optional<Namen> NamensdateiLesen(const std::filesystem::path& datei,
                                       std::vector<std::string>& hinweise) {
-    constexpr std::size_t Hoechstens = 1024 * 1024;
     std::ifstream ein(datei, std::ios::binary);
-    std::string inhalt(Hoechstens + 1, '\0');
+    std::string inhalt(NamensdateiHoechstens + 1, '\0');
     ein.read(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
     if (!ein && !ein.eof()) {
         return std::nullopt;
     }
     inhalt.resize(static_cast<std::size_t>(ein.gcount()));
-    if (inhalt.size() > Hoechstens) {
+    if (inhalt.size() > NamensdateiHoechstens) {
         return std::nullopt;
     }
     return NamenLesen(inhalt, hinweise);

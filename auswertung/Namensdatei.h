@@ -2,6 +2,7 @@
 
 #include "Uebersicht.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +14,9 @@ namespace quirlan {
 // The teacher's own file of real names for the codes pupils type, so that records in a shared
 // folder need hold no real name: a line "code;Name" each ("7b-12;Lena Berg"), in UTF-8, with or
 // without a byte-order mark; blank lines and lines starting with "#" are left out.
+
+// The largest names file read: a megabyte.
+inline constexpr std::size_t NamensdateiHoechstens = 1024 * 1024;
 
 // Reads the file's text. A line of another form is named in hinweise and skipped; a code named
 // twice keeps its first name.

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <system_error>
 
@@ -12,8 +11,6 @@ namespace quirlan {
 namespace {
 
 namespace fs = std::filesystem;
-
-enum class Lesung { Protokoll, Fremd, Unlesbar, ZuGross };
 
 // Reads the start of a file and, when that is a record's header, the rest up to hoechstens bytes
 // in all; a larger file is left unread. A file that is no record costs only its start.
@@ -53,50 +50,12 @@ bool Ausgelassen(const fs::path& pfad, const std::vector<fs::path>& auslassen) {
 }
 
 void DateiLesen(const fs::path& pfad, const Grenzen& grenzen, Ordnerinhalt& inhalt) {
-    ++inhalt.dateien;
     std::string bytes;
     const Lesung lesung = DateiInhalt(pfad, grenzen.datei, bytes);
-    const char* warum = nullptr;
-    switch (lesung) {
-    case Lesung::Unlesbar:
-        warum = QUIRLAN_TEXT("Ordner", "%1 ließ sich nicht lesen und wird übersprungen.");
-        break;
-    case Lesung::Fremd:
-        warum = QUIRLAN_TEXT("Ordner", "%1 ist kein Quirlan-Protokoll und wird übersprungen.");
-        break;
-    case Lesung::ZuGross:
-        warum = QUIRLAN_TEXT("Ordner", "%1 ist größer als %2 Bytes und wird übersprungen.");
-        break;
-    case Lesung::Protokoll:
-        if (bytes.size() > grenzen.zusammen - std::min(grenzen.zusammen, inhalt.bytes)) {
-            warum = QUIRLAN_TEXT("Ordner", "%1 wird übersprungen: alle Protokolle zusammen wären "
-                                           "größer als %3 Bytes.");
-        }
-        break;
-    }
-    if (lesung == Lesung::Protokoll || lesung == Lesung::ZuGross) {
-        ++inhalt.protokolle;
-    }
-    if (warum != nullptr) {
-        inhalt.hinweise.push_back(
-            Einsetzen(Uebersetzt("Ordner", warum), {Genannt(pfad), std::to_string(grenzen.datei),
-                                                    std::to_string(grenzen.zusammen)}));
-        return;
-    }
-    inhalt.bytes += bytes.size();
-    Protokoll protokoll = ProtokollLesen(bytes, grenzen);
-    for (const std::string& hinweis : protokoll.hinweise) {
-        inhalt.hinweise.push_back(Genannt(pfad) + ": " + hinweis);
-    }
-    std::move(protokoll.eintraege.begin(), protokoll.eintraege.end(),
-              std::back_inserter(inhalt.eintraege));
+    DateiAufnehmen(Genannt(pfad), lesung, bytes, grenzen, inhalt);
 }
 
 } // namespace
-
-std::string Genannt(const fs::path& pfad) {
-    return Einsetzen(Uebersetzt("Ordner", "„%1“"), {pfad.string()});
-}
 
 Ordnerinhalt OrdnerLesen(const fs::path& ordner, const std::vector<fs::path>& auslassen,
                          const Grenzen& grenzen) {

@@ -228,6 +228,12 @@ Baum BaumGebaut(const GebauterTerm& term) {
     return Legen(term.text, Struktur(term), {});
 }
 
+std::array<Baum, 4> Ansichtsbaeume(std::string_view aufgabe, const GebauterTerm& term,
+                                   const GebauterTerm& speicher1, const GebauterTerm& speicher2) {
+    return {BaumAus(aufgabe, {term, speicher1, speicher2}), BaumGebaut(term), BaumGebaut(speicher1),
+            BaumGebaut(speicher2)};
+}
+
 bool AndersGebaut(std::string_view aufgabe, const GebauterTerm& term) {
     if (aufgabe != term.text) {
         return false;

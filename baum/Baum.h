@@ -3,6 +3,7 @@
 #include "bauplan/Unterschied.h"
 #include "term/Aufbau.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -64,6 +65,12 @@ struct GebauterTerm {
 [[nodiscard]] Baum BaumGebaut(const GebauterTerm& term);
 // Whether the term was built otherwise than the task reads, where both are written alike.
 [[nodiscard]] bool AndersGebaut(std::string_view aufgabe, const GebauterTerm& term);
+
+// The tree view's four trees, in the order task, working term, first and second store: the task's
+// with the parts the slots hold built marked, and each slot's as it was built.
+[[nodiscard]] std::array<Baum, 4> Ansichtsbaeume(std::string_view aufgabe, const GebauterTerm& term,
+                                                 const GebauterTerm& speicher1,
+                                                 const GebauterTerm& speicher2);
 
 // The node whose stretch is stelle, or the "…" that stands for it; -1 if none.
 [[nodiscard]] int KnotenAn(const Baum& baum, Stelle stelle);

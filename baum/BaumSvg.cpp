@@ -21,7 +21,7 @@ double Oben(const Baum::Knoten& k) {
 
 } // namespace
 
-std::string BaumSvg(const Baum& baum) {
+std::string BaumSvg(const Baum& baum, int markiert) {
     const double breite = baum.spalten * SpaltenBreite;
     const double hoehe = baum.ebenen * EbenenHoehe;
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Zahl(breite) +
@@ -38,10 +38,17 @@ std::string BaumSvg(const Baum& baum) {
         }
     }
     // Names and operands hold only letters, digits, ",", "." and "…": nothing to escape.
-    for (const Baum::Knoten& k : baum.knoten) {
-        svg += "<rect x=\"" + Zahl(Mitte(k) - KnotenBreite / 2) + "\" y=\"" + Zahl(Oben(k)) +
-               "\" width=\"" + Zahl(KnotenBreite) + "\" height=\"" + Zahl(KnotenHoehe) +
-               "\" rx=\"6\" fill=\"" + (k.erledigt ? "#ccc" : "white") +
+    for (std::size_t i = 0; i < baum.knoten.size(); ++i) {
+        const Baum::Knoten& k = baum.knoten[i];
+        const bool hier = static_cast<int>(i) == markiert;
+        std::string klassen = k.erledigt ? "erledigt" : "";
+        if (hier) {
+            klassen += klassen.empty() ? "markiert" : " markiert";
+        }
+        svg += "<rect" + (klassen.empty() ? std::string() : " class=\"" + klassen + "\"") +
+               (hier ? " stroke-width=\"3\"" : "") + " x=\"" + Zahl(Mitte(k) - KnotenBreite / 2) +
+               "\" y=\"" + Zahl(Oben(k)) + "\" width=\"" + Zahl(KnotenBreite) + "\" height=\"" +
+               Zahl(KnotenHoehe) + "\" rx=\"6\" fill=\"" + (k.erledigt ? "#ccc" : "white") +
                "\" stroke=\"black\"/>\n<text x=\"" + Zahl(Mitte(k)) + "\" y=\"" +
                Zahl(Oben(k) + KnotenHoehe / 2) +
                "\" text-anchor=\"middle\" dominant-baseline=\"central\">" + k.zeichen + "</text>\n";

@@ -16,6 +16,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quirlan {
@@ -48,61 +49,67 @@ std::string Code(int schueler) {
     return std::string(schueler < 10 ? "7b-0" : "7b-") + std::to_string(schueler);
 }
 
-// One record per pupil and lesson, as the game writes it, in a folder per lesson; beside it the
-// teacher's names file for the codes.
+// One record per pupil and lesson, as the game writes it, in a folder per lesson below pfad; beside
+// it the teacher's names file for the codes, pfad + "-namen.csv".
+void KlasseSchreiben(const fs::path& pfad) {
+    Folge folge;
+    for (int stunde = 1; stunde <= Stunden; ++stunde) {
+        const std::string liste = "stunde-" + std::to_string(stunde) + ".txt";
+        const fs::path ordner = pfad / ("stunde-" + std::to_string(stunde));
+        fs::create_directories(ordner);
+        for (int s = 1; s <= Schueler; ++s) {
+            const std::string name = Code(s);
+            std::string inhalt = std::string(ByteOrderMark) + std::string(Kopfzeile) + "\r\n";
+            int punkte = 0;
+            for (int a = 1; a <= Aufgaben; ++a) {
+                const bool richtig = folge.Naechste(3) != 0;
+                const std::string aufgabe = "( a + " + std::to_string(a) + " ) * x - b : c";
+                const std::string falsch = Falsch[static_cast<std::size_t>(folge.Naechste(4))];
+                const int vorher = punkte;
+                punkte = richtig ? punkte + 8 : std::max(0, punkte - 3);
+                const std::vector<std::string> felder = {
+                    "2026-12-15 08:" + std::to_string(10 + a) + ":00",
+                    name,
+                    liste,
+                    std::to_string(a + 2),
+                    std::to_string(1 + a / 10),
+                    aufgabe,
+                    richtig ? "ja" : "nein",
+                    std::to_string(vorher),
+                    std::to_string(punkte),
+                    std::to_string(5 + folge.Naechste(5)),
+                    std::to_string(folge.Naechste(2)),
+                    "5",
+                    "0",
+                    std::to_string(folge.Naechste(3)),
+                    std::to_string(folge.Naechste(2)),
+                    "0",
+                    folge.Naechste(10) == 0 ? "ja" : "nein",
+                    richtig ? "" : Fehlerarten[static_cast<std::size_t>(folge.Naechste(8))],
+                    std::to_string(20 + folge.Naechste(200)),
+                    std::to_string(a),
+                    richtig ? aufgabe : "a + " + std::to_string(a) + falsch,
+                    richtig ? "ja" : "nein",
+                };
+                inhalt += CsvZeile(felder);
+            }
+            std::ofstream(ordner / (name + ".csv"), std::ios::binary) << inhalt;
+        }
+    }
+    std::ofstream namen(pfad.string() + "-namen.csv", std::ios::binary);
+    for (int s = 1; s <= Schueler; ++s) {
+        namen << Code(s) << ";Schülerin " << s << "\r\n";
+    }
+}
+
+// The class in a temporary folder, removed again at the end.
 class Klassenordner {
 public:
     Klassenordner() {
         std::string muster = fs::temp_directory_path() / "auswertung-bench-XXXXXX";
         pfad_ = mkdtemp(muster.data());
-        Folge folge;
-        for (int stunde = 1; stunde <= Stunden; ++stunde) {
-            const std::string liste = "stunde-" + std::to_string(stunde) + ".txt";
-            const fs::path ordner = pfad_ / ("stunde-" + std::to_string(stunde));
-            fs::create_directories(ordner);
-            for (int s = 1; s <= Schueler; ++s) {
-                const std::string name = Code(s);
-                std::string inhalt = std::string(ByteOrderMark) + std::string(Kopfzeile) + "\r\n";
-                int punkte = 0;
-                for (int a = 1; a <= Aufgaben; ++a) {
-                    const bool richtig = folge.Naechste(3) != 0;
-                    const std::string aufgabe = "( a + " + std::to_string(a) + " ) * x - b : c";
-                    const std::string falsch = Falsch[static_cast<std::size_t>(folge.Naechste(4))];
-                    const int vorher = punkte;
-                    punkte = richtig ? punkte + 8 : std::max(0, punkte - 3);
-                    const std::vector<std::string> felder = {
-                        "2026-12-15 08:" + std::to_string(10 + a) + ":00",
-                        name,
-                        liste,
-                        std::to_string(a + 2),
-                        std::to_string(1 + a / 10),
-                        aufgabe,
-                        richtig ? "ja" : "nein",
-                        std::to_string(vorher),
-                        std::to_string(punkte),
-                        std::to_string(5 + folge.Naechste(5)),
-                        std::to_string(folge.Naechste(2)),
-                        "5",
-                        "0",
-                        std::to_string(folge.Naechste(3)),
-                        std::to_string(folge.Naechste(2)),
-                        "0",
-                        folge.Naechste(10) == 0 ? "ja" : "nein",
-                        richtig ? "" : Fehlerarten[static_cast<std::size_t>(folge.Naechste(8))],
-                        std::to_string(20 + folge.Naechste(200)),
-                        std::to_string(a),
-                        richtig ? aufgabe : "a + " + std::to_string(a) + falsch,
-                        richtig ? "ja" : "nein",
-                    };
-                    inhalt += CsvZeile(felder);
-                }
-                std::ofstream(ordner / (name + ".csv"), std::ios::binary) << inhalt;
-            }
-        }
-        std::ofstream namen(namen_ = pfad_.string() + "-namen.csv", std::ios::binary);
-        for (int s = 1; s <= Schueler; ++s) {
-            namen << Code(s) << ";Schülerin " << s << "\r\n";
-        }
+        namen_ = pfad_.string() + "-namen.csv";
+        KlasseSchreiben(pfad_);
     }
     ~Klassenordner() {
         std::error_code egal;
@@ -181,4 +188,15 @@ BENCHMARK(Uebersicht)
 } // namespace
 } // namespace quirlan
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // "--klassenordner ORDNER" only writes the class there, so that the web page's benchmark
+    // reads the same files.
+    if (argc == 3 && std::string_view(argv[1]) == "--klassenordner") {
+        quirlan::KlasseSchreiben(argv[2]);
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -2,6 +2,7 @@
 
 #include "aufgabenliste/Befehlszeile.h"
 #include "aufgabenliste/Listenlink.h"
+#include "texte/Sprachwahl.h"
 #include "texte/Texte.h"
 
 #include <limits>
@@ -55,6 +56,10 @@ Seitenauftrag AdresseLesen(std::string_view anker) {
                     "Webseite", "Der Link ist beschädigt: Die Aufgabenliste darin lässt sich "
                                 "nicht lesen.");
             }
+        } else if (name == "sprache") {
+            if (IstSprache(wert)) {
+                auftrag.sprache = std::string(wert);
+            }
         } else if (name == "saat") {
             auftrag.saat = Saat(wert);
             if (!auftrag.saat) {
@@ -66,6 +71,17 @@ Seitenauftrag AdresseLesen(std::string_view anker) {
         }
     }
     return auftrag;
+}
+
+std::string Seitensprache(std::string_view anker, std::string_view gemerkt,
+                          const std::vector<std::string>& browser) {
+    if (IstSprache(gemerkt)) {
+        return std::string(gemerkt);
+    }
+    if (auto sprache = AdresseLesen(anker).sprache) {
+        return *sprache;
+    }
+    return ErsteSprache(browser);
 }
 
 } // namespace quirlan

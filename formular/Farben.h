@@ -18,5 +18,7 @@ inline constexpr std::uint32_t clLime = 0x00FF00;
 inline constexpr std::uint32_t clPurple = 0x800080;
 inline constexpr std::uint32_t clRed = 0xFF0000;
 inline constexpr std::uint32_t clGray = 0x808080; // text of unavailable controls
+// The differing place after "nein!" in the task's and the pupil's term.
+inline constexpr std::uint32_t Markenfarbe = clBlue;
 
 } // namespace quirlan

@@ -64,4 +64,20 @@ std::string VonVorn() {
     return Uebersetzt("Webseite", "Von vorn");
 }
 
+std::string MenueBaumZeigen() {
+    return Uebersetzt("quirlan::Baumbereich", "Baum zeigen (B)");
+}
+
+std::string MenueBaumVerbergen() {
+    return Uebersetzt("quirlan::Baumbereich", "Baum verbergen (B)");
+}
+
+std::string MenueKontrast() {
+    return Uebersetzt("quirlan::Kontrastschalter", "Hoher Kontrast (K)");
+}
+
+std::string MenueSprache() {
+    return Uebersetzt("Webseite", "Language: English");
+}
+
 } // namespace quirlan

@@ -24,6 +24,11 @@ namespace quirlan {
 [[nodiscard]] std::string MenueTipp();
 [[nodiscard]] std::string MenueZeigsMir();
 [[nodiscard]] std::string MenueListeOeffnen();
+[[nodiscard]] std::string MenueBaumZeigen();
+[[nodiscard]] std::string MenueBaumVerbergen();
+[[nodiscard]] std::string MenueKontrast();
+// The page's own entry that switches to the other language, named in the language it switches to.
+[[nodiscard]] std::string MenueSprache();
 
 // The pupil's record on the page: saving it as a file, and going on with a list left off, whose
 // tasks up to `gespielt` of `anzahl` were played.

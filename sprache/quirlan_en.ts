@@ -547,6 +547,45 @@ Exit code: 0 done, 1 nothing to evaluate, 2 wrong arguments,
         <source>Seit dem %1 endete keine Aufgabe: es gibt nichts auszuwerten.</source>
         <translation>No task ended since %1: there is nothing to evaluate.</translation>
     </message>
+    <message>
+        <source>Unter den Dateien ist kein Quirlan-Protokoll mit einer Aufgabe: es gibt nichts auszuwerten.</source>
+        <translation>None of the files is a Quirlan record holding a task: there is nothing to evaluate.</translation>
+    </message>
+</context>
+<context>
+    <name>Auswertungsseite</name>
+    <message>
+        <source>Die Protokolle der Schüler hierher ziehen oder öffnen. Sie bleiben in diesem Browser: nichts wird gesendet.</source>
+        <translation>Drag the pupils&apos; records here or open them. They stay in this browser: nothing is sent.</translation>
+    </message>
+    <message>
+        <source>Protokolle öffnen …</source>
+        <translation>Open records …</translation>
+    </message>
+    <message>
+        <source>Ordner öffnen …</source>
+        <translation>Open folder …</translation>
+    </message>
+    <message>
+        <source>Namensdatei öffnen …</source>
+        <translation>Open names file …</translation>
+    </message>
+    <message>
+        <source>Nur Aufgaben seit:</source>
+        <translation>Only tasks since:</translation>
+    </message>
+    <message>
+        <source>Alle Zeilen speichern (CSV)</source>
+        <translation>Save all rows (CSV)</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Klassenübersicht</source>
+        <translation>Class overview</translation>
+    </message>
 </context>
 <context>
     <name>Baum</name>
@@ -1638,6 +1677,10 @@ In the same menu, &quot;School notation: · and −&quot; writes the terms as Ge
     <message>
         <source>Von vorn</source>
         <translation>Start again</translation>
+    </message>
+    <message>
+        <source>Language: English</source>
+        <translation>Sprache: Deutsch</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "aufgabenliste/Zeilenbreite.h"
 #include "bauplan/Unterschied.h"
+#include "formular/Farben.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -36,7 +37,7 @@ public:
     void StelleMarkieren(Stelle stelle);
     [[nodiscard]] Stelle MarkierteStelle() const { return marke_; }
 
-    static constexpr QRgb Markenfarbe = 0x0000FF; // clBlue
+    static constexpr QRgb Markenfarbe = quirlan::Markenfarbe;
     // The colour the mark is drawn in, Markenfarbe unless set.
     void MarkenfarbeSetzen(QRgb farbe);
     [[nodiscard]] QRgb Markierfarbe() const { return markenfarbe_; }

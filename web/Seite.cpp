@@ -1,10 +1,12 @@
 // The web page's boundary to the game's core: one game, its acts and what it shows, the keyboard
 // rule's decisions and the window's form, as plain JavaScript values.
+#include "Kernsprache.h"
 #include "aufgabenliste/Antwort.h"
 #include "aufgabenliste/Aufgabenliste.h"
 #include "baum/Baum.h"
 #include "baum/BaumSvg.h"
 #include "formular/Adresse.h"
+#include "formular/Baumfarben.h"
 #include "formular/Browsertaste.h"
 #include "formular/DokuText.h"
 #include "formular/Elementnamen.h"
@@ -22,7 +24,6 @@
 #include "protokoll/Protokoll.h"
 #include "protokoll/Zeile.h"
 #include "protokoll/Zusammenfassung.h"
-#include "texte/Sprachwahl.h"
 #include "texte/Texte.h"
 
 #include <emscripten/bind.h>
@@ -34,7 +35,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace quirlan {
@@ -59,28 +59,6 @@ val Flaeche(const Rechteck& r) {
     return o;
 }
 
-// The texts of the language in use, by context and German text joined by U+0004.
-std::unordered_map<std::string, std::string>& Texte() {
-    static std::unordered_map<std::string, std::string> texte;
-    return texte;
-}
-
-std::string AusTexten(const char* kontext, const char* deutsch) {
-    const auto text = Texte().find(std::string(kontext) + '\x04' + deutsch);
-    return text != Texte().end() ? text->second : std::string();
-}
-
-// The language of the first of the browser's languages that the game speaks, German where none is.
-std::string SpracheWaehlen(const val& browsersprachen) {
-    return ErsteSprache(emscripten::vecFromJSArray<std::string>(browsersprachen));
-}
-
-// Takes one text of the language chosen, before the game and the form are made.
-void TextSetzen(const std::string& schluessel, const std::string& text) {
-    Texte()[schluessel] = text;
-    UebersetzerSetzen(AusTexten);
-}
-
 // Names by the enums' order.
 constexpr const char* ArtNamen[] = {"TLabel",       "TPanel",      "TButton", "TBitBtn",
                                     "TRadioButton", "TRadioGroup", "TEdit",   "TMemo"};
@@ -103,6 +81,18 @@ val Schrift(const Schriftwahl& schrift) {
     o.set("pixel", schrift.pixel);
     o.set("fett", schrift.stil == Stil::Fett || schrift.stil == Stil::FettKursiv);
     o.set("kursiv", schrift.stil == Stil::Kursiv || schrift.stil == Stil::FettKursiv);
+    return o;
+}
+
+val Baumfarbwerte(const Baumfarben& f) {
+    val o = val::object();
+    o.set("grund", f.grund);
+    o.set("titel", f.titel);
+    o.set("kante", f.kante);
+    o.set("knoten", f.knoten);
+    o.set("erledigt", f.erledigt);
+    o.set("schrift", f.schrift);
+    o.set("marke", f.marke);
     return o;
 }
 
@@ -150,6 +140,12 @@ val FormularLesen() {
     formular.set("menueTipp", MenueTipp());
     formular.set("menueZeigsMir", MenueZeigsMir());
     formular.set("baumName", Uebersetzt("quirlan::Baumansicht", "Baum"));
+    formular.set("baumFarben", Baumfarbwerte(UeblicheBaumfarben));
+    formular.set("kontrastBaumFarben", Baumfarbwerte(KontrastBaumfarben()));
+    formular.set("menueBaumZeigen", MenueBaumZeigen());
+    formular.set("menueBaumVerbergen", MenueBaumVerbergen());
+    formular.set("menueKontrast", MenueKontrast());
+    formular.set("menueSprache", MenueSprache());
     formular.set("menueListeOeffnen", MenueListeOeffnen());
     formular.set("fortschrittFlaeche", Flaeche(FortschrittFlaeche));
     formular.set("fortschrittSchrift", Schrift(FortschrittSchrift));
@@ -175,6 +171,15 @@ Tastendruck DruckLesen(const val& d) {
                          .repeat = d["repeat"].as<bool>()});
 }
 
+// The colour a control stands on: its own, its parent's or the window's.
+std::uint32_t GrundVon(const char* name) {
+    const Formularzeile* zeile = FormularZeile(name);
+    while (zeile != nullptr && !zeile->farbe.eigen) {
+        zeile = zeile->eltern != nullptr ? FormularZeile(zeile->eltern) : nullptr;
+    }
+    return zeile != nullptr ? zeile->farbe.rgb : Fenstergrund;
+}
+
 std::unique_ptr<Zufallsquelle> Quelle(const Seitenauftrag& auftrag) {
     if (auftrag.saat) {
         return std::make_unique<SaatZufall>(*auftrag.saat);
@@ -183,25 +188,30 @@ std::unique_ptr<Zufallsquelle> Quelle(const Seitenauftrag& auftrag) {
 }
 
 // A tree as the page draws it: the SVG, and the nodes for the accessible tree, each named and
-// described as the window's tree view names and describes it, with its children.
-val BaumLesen(const char* titel, const Baum& baum) {
+// described as the window's tree view names and describes it, with its children; markiert is the
+// node of the place after "nein!", -1 for none.
+val BaumLesen(const char* titel, const Baum& baum, int markiert = -1) {
     const std::string feld = Uebersetzt("quirlan::Baumansicht", titel);
-    const std::string erledigt = feld + Uebersetzt("quirlan::Baumansicht", ", erledigt");
+    const std::string erledigt = Uebersetzt("quirlan::Baumansicht", ", erledigt");
+    const std::string unterschied =
+        Uebersetzt("quirlan::Baumansicht", ", hier ist der Unterschied");
     val knoten = val::array();
-    for (const Baum::Knoten& k : baum.knoten) {
+    for (std::size_t i = 0; i < baum.knoten.size(); ++i) {
+        const Baum::Knoten& k = baum.knoten[i];
         val kinder = val::array();
         for (const int kind : k.kinder) {
             kinder.call<void>("push", kind);
         }
         val o = val::object();
         o.set("name", k.name);
-        o.set("beschreibung", k.erledigt ? erledigt : feld);
+        o.set("beschreibung", feld + (k.erledigt ? erledigt : "") +
+                                  (static_cast<int>(i) == markiert ? unterschied : ""));
         o.set("kinder", kinder);
         knoten.call<void>("push", o);
     }
     val o = val::object();
     o.set("titel", feld);
-    o.set("svg", baum.Leer() ? std::string() : BaumSvg(baum));
+    o.set("svg", baum.Leer() ? std::string() : BaumSvg(baum, markiert));
     o.set("knoten", knoten);
     return o;
 }
@@ -433,22 +443,26 @@ public:
         o.set("stapel", stapel);
         o.set("fortschritt",
               a.liste ? val(Fortschritt(a.liste->nummer, a.liste->anzahl)) : val::null());
+        o.set("unterschied", a.unterschied ? Unterschied(*a.unterschied) : val::null());
         return o;
     }
 
-    // The task's tree with the parts a slot holds marked, and each slot's tree as it was built.
+    // The task's tree with the parts a slot holds marked, and each slot's tree as it was built;
+    // after "nein!" the differing place marked in the task's and the working term's.
     val Baeume() const {
         const AufbauStapel& s = partie_.Stapel();
-        const GebauterTerm term{s.Mem0.Text, s.AufbauVon(0)};
-        const GebauterTerm speicher1{s.Mem1.Text, s.AufbauVon(1)};
-        const GebauterTerm speicher2{s.Mem2.Text, s.AufbauVon(2)};
-        val baeume = val::array();
-        baeume.call<void>("push", BaumLesen("Aufgabe", BaumAus(partie_.Zeigen().aufgabe,
-                                                               {term, speicher1, speicher2})));
-        baeume.call<void>("push", BaumLesen("Term (Arbeitsfeld)", BaumGebaut(term)));
-        baeume.call<void>("push", BaumLesen("Speicher 1", BaumGebaut(speicher1)));
-        baeume.call<void>("push", BaumLesen("Speicher 2", BaumGebaut(speicher2)));
-        return baeume;
+        const std::array<Baum, 4> baeume =
+            Ansichtsbaeume(partie_.Zeigen().aufgabe, {s.Mem0.Text, s.AufbauVon(0)},
+                           {s.Mem1.Text, s.AufbauVon(1)}, {s.Mem2.Text, s.AufbauVon(2)});
+        const auto& unterschied = partie_.Zeigen().unterschied;
+        const int inAufgabe = unterschied ? KnotenAn(baeume[0], unterschied->inAufgabe) : -1;
+        const int imTerm = unterschied ? KnotenAn(baeume[1], unterschied->imTerm) : -1;
+        val felder = val::array();
+        felder.call<void>("push", BaumLesen("Aufgabe", baeume[0], inAufgabe));
+        felder.call<void>("push", BaumLesen("Term (Arbeitsfeld)", baeume[1], imTerm));
+        felder.call<void>("push", BaumLesen("Speicher 1", baeume[2]));
+        felder.call<void>("push", BaumLesen("Speicher 2", baeume[3]));
+        return felder;
     }
 
 private:
@@ -477,6 +491,23 @@ private:
         if (!schueler_.empty()) {
             neueZeilen_.push_back(CsvZeile(Spalten(stand, schueler_, herkunft)));
         }
+    }
+
+    // The differing place after "nein!" in the task's and the working term's label: its bytes
+    // and the colour the window marks it in there.
+    val Unterschied(const Erklaerung& erklaerung) const {
+        val o = val::object();
+        for (const auto& [name, stelle] :
+             {std::pair{"AufgabeL", erklaerung.inAufgabe}, std::pair{"Mem0L", erklaerung.imTerm}}) {
+            const std::uint32_t grund = GrundVon(name);
+            val marke = val::object();
+            marke.set("von", static_cast<double>(stelle.von));
+            marke.set("bis", static_cast<double>(stelle.bis));
+            marke.set("farbe", kontrast_ ? KontrastSchrift(Markenfarbe, KontrastHintergrund(grund))
+                                         : Markenfarbe);
+            o.set(name, marke);
+        }
+        return o;
     }
 
     // A list from the page's address: its tasks are the game's, or it is refused with the

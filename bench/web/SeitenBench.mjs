@@ -1,20 +1,27 @@
 // The page's speed and size in one run of Debian's headless chromium, each beside its reference:
 // from navigation to the first task beside a blank page, a key's action until the slots are
 // redrawn and a tip until it is shown beside the 16.7 ms of one frame at 60 Hz, and the page's
-// size gzipped beside 150 KB.
-//   cmake --build --preset web && node bench/web/SeitenBench.mjs [build/web/quirlan.html] [--runden N]
-import { readFile, writeFile, mkdtemp, rm } from "node:fs/promises";
+// size gzipped beside 150 KB; and the core's calls behind a tip and the tree view in the page's
+// WebAssembly beside the same calls natively (bench/SeitenkernBench.cpp, run from here).
+//   cmake --build --preset web && cmake --build --preset release --target seitenkern_bench &&
+//   node bench/web/SeitenBench.mjs [build/web/quirlan.html] [--runden N] [--nativ PROGRAMM]
+import { execFile } from "node:child_process";
+import { access, readFile, writeFile, mkdtemp, rm } from "node:fs/promises";
+import { promisify } from "node:util";
 import { gzipSync } from "node:zlib";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 import { starteChromium, seitenDatei } from "../../tests/web/Chromium.mjs";
+import { kernAuslesen } from "../../web/kernschrift.mjs";
 
 const argumente = process.argv.slice(2);
 let runden = 15;
 let datei = seitenDatei();
+let nativ = path.resolve("build/release/bench/seitenkern_bench");
 for (let i = 0; i < argumente.length; i++) {
     if (argumente[i] === "--runden") runden = Number(argumente[++i]);
+    else if (argumente[i] === "--nativ") nativ = path.resolve(argumente[++i]);
     else datei = path.resolve(argumente[i]);
 }
 const adresse = pathToFileURL(datei).href;
@@ -118,6 +125,53 @@ try {
         tipp.bild.push(m.bild - m.taste);
     }
 
+    // The core's calls alone: the first tip on a level-5 task and the four trees with their SVG,
+    // in a core of its own inside the page, each game's object freed again; natively each
+    // repetition's mean likewise.
+    const kernTab = await browser.neueSeite();
+    await kernTab.goto(`${adresse}#saat=1`);
+    await ersteAufgabe(kernTab);
+    const imKern = await kernTab.evaluate(async ({ runden, saaten, wasm }) => {
+        const kern = await QuirlanKern({ wasmBinary: Uint8Array.from(wasm) });
+        const tipp = [];
+        const baeume = [];
+        // The clock's steps are coarse in a page: each figure is the mean of 100 calls.
+        for (let r = 0; r < runden; r++) {
+            const spiele = Array.from({ length: 100 }, (_, i) => {
+                const spiel = new kern.Spiel(`#saat=${i % saaten}&level=5`);
+                spiel.beginnen();
+                spiel.klicken("DokuB");
+                return spiel;
+            });
+            const t = performance.now();
+            for (const spiel of spiele) {
+                if (!spiel.tipp()) throw new Error("kein Tipp");
+            }
+            tipp.push((performance.now() - t) / spiele.length);
+            for (const spiel of spiele) spiel.delete();
+        }
+        const spiel = new kern.Spiel("#saat=1&level=5");
+        spiel.beginnen();
+        spiel.klicken("DokuB");
+        for (let r = 0; r < runden; r++) {
+            const t = performance.now();
+            for (let i = 0; i < 100; i++) spiel.baeume();
+            baeume.push((performance.now() - t) / 100);
+        }
+        spiel.delete();
+        return { tipp, baeume };
+    }, { runden, saaten: 15, wasm: Array.from(kernAuslesen(await readFile(datei, "utf8"), "KernWasm")) });
+    await kernTab.close();
+    // The same natively, as medians of as many repetitions.
+    const nativMedian = {};
+    if (await access(nativ).then(() => true, () => false)) {
+        const { stdout } = await promisify(execFile)(nativ, ["--benchmark_format=json",
+            `--benchmark_repetitions=${runden}`, "--benchmark_report_aggregates_only=true"]);
+        for (const b of JSON.parse(stdout).benchmarks) {
+            if (b.aggregate_name === "median") nativMedian[b.run_name] = b.real_time;
+        }
+    }
+
     const groesse = gzipSync(await readFile(datei), { level: 9 }).length / 1024;
 
     const zeilen = [
@@ -129,6 +183,13 @@ try {
     if (tipp.bild.length) {
         zeilen.push(["Tipp (H) bis Seite geändert", "ms", kennzahlen(tipp.geaendert), "ein Bild", BILD_MS, ""],
             ["Tipp (H) bis nächstes Bild", "ms", kennzahlen(tipp.bild), "ein Bild", BILD_MS, ""]);
+    }
+    for (const [name, werte, nativName] of [["Kern: Tipp (Stufe 5)", imKern.tipp, "SeiteTipp"],
+        ["Kern: Baumansicht (4 Bäume)", imKern.baeume, "SeiteBaeume"]]) {
+        // In microseconds: both take well under a millisecond.
+        const bezug = nativMedian[nativName] * 1000;
+        zeilen.push([name, "µs", kennzahlen(werte.map((w) => w * 1000)), "nativ", bezug,
+            Number.isNaN(bezug) ? `${path.basename(nativ)} fehlt` : ""]);
     }
     zeilen.push(["Seite gzip -9", "KiB", { median: groesse, min: groesse, max: groesse, n: 1 },
         "Grenze", 150, "Ziel < 150"]);

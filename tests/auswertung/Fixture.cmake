@@ -14,8 +14,9 @@ if(NOT code EQUAL 0)
     message(FATAL_ERROR "exit code ${code}, expected 0\n${fehler}")
 endif()
 
-# The table and the merged rows, byte for byte.
-foreach(paar "tabelle.txt|erwartet.txt" "alle.csv|erwartet.csv")
+# The table, the page and the merged rows, byte for byte (the teacher's web page's tests hold its
+# page and rows against the same files).
+foreach(paar "tabelle.txt|erwartet.txt" "seite.html|erwartet.html" "alle.csv|erwartet.csv")
     string(REPLACE "|" ";" paar ${paar})
     list(GET paar 0 ist)
     list(GET paar 1 soll)

@@ -228,6 +228,19 @@ TEST(Baum, SvgZeichnetKnotenUndKanten) {
     EXPECT_NE(svg.find(">a</text>"), std::string::npos);
 }
 
+// A page colours the done boxes and the marked one by their classes; the marked one is outlined
+// thick also on paper.
+TEST(Baum, SvgNenntErledigteUndMarkierteKnoten) {
+    const Baum baum = BaumAus("a + b * c", {"b * c"});
+    const int b = KnotenAn(baum, {4, 5});
+    ASSERT_GE(b, 0);
+    const std::string svg = BaumSvg(baum, b);
+    EXPECT_EQ(Anzahl(svg, "class=\"erledigt\""), 2U);
+    EXPECT_EQ(Anzahl(svg, "class=\"erledigt markiert\" stroke-width=\"3\""), 1U);
+    EXPECT_EQ(Anzahl(svg, "markiert"), 1U);
+    EXPECT_EQ(Anzahl(BaumSvg(baum), "markiert"), 0U);
+}
+
 // The tree names its nodes, and the SVG draws the operations, in the language in use.
 TEST(Baum, NenntKnotenInDerSprache) {
     UebersetzerSetzen(

@@ -56,5 +56,30 @@ TEST(Adresse, ReadsTheListsTextFromItsLink) {
     }
 }
 
+// The pupil's own choice on this device comes first, then the link's, then the browser's; a
+// language the game does not speak counts as none.
+TEST(Adresse, ChoosesThePagesLanguage) {
+    const struct {
+        const char* anker;
+        const char* gemerkt;
+        std::vector<std::string> browser;
+        const char* sprache;
+    } faelle[] = {
+        {"", "", {"fr", "en-GB"}, "en"},
+        {"", "", {"fr"}, "de"},
+        {"#sprache=en", "", {"de-DE"}, "en"},
+        {"#level=2&sprache=de", "", {"en"}, "de"},
+        {"#sprache=fr", "", {"en"}, "en"},
+        {"#sprache=en", "de", {"en"}, "de"},
+        {"", "en", {"de"}, "en"},
+        {"#sprache=en", "xx", {"de"}, "en"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.anker) + " / " + fall.gemerkt);
+        EXPECT_EQ(Seitensprache(fall.anker, fall.gemerkt, fall.browser), fall.sprache);
+    }
+    EXPECT_EQ(AdresseLesen("#sprache=fr").meldung, "");
+}
+
 } // namespace
 } // namespace quirlan

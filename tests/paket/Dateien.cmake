@@ -30,6 +30,11 @@ set(QUIRLAN_DATEIEN
 if(SEITE AND EXISTS "${SEITE}")
     list(APPEND QUIRLAN_DATEIEN share/quirlan/quirlan.html)
 endif()
+# And the teacher's page beside it.
+get_filename_component(seitenordner "${SEITE}" DIRECTORY)
+if(SEITE AND EXISTS "${seitenordner}/auswertung.html")
+    list(APPEND QUIRLAN_DATEIEN share/quirlan/auswertung.html)
+endif()
 
 # Fails the test unless `gefunden` (paths relative to the prefix) holds exactly the table's files.
 function(DateienVergleichen gefunden wo)

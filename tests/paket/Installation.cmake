@@ -16,14 +16,17 @@ set(wurzel ${ZIEL}${PRAEFIX})
 file(GLOB_RECURSE gefunden LIST_DIRECTORIES false RELATIVE ${wurzel} ${ZIEL}/*)
 DateienVergleichen("${gefunden}" "Installation unter ${PRAEFIX}")
 
-# The page is the one the web build made, whole.
-if("share/quirlan/quirlan.html" IN_LIST QUIRLAN_DATEIEN)
-    file(SHA256 ${SEITE} gebaut)
-    file(SHA256 ${wurzel}/share/quirlan/quirlan.html installiert)
-    if(NOT gebaut STREQUAL installiert)
-        message(SEND_ERROR "share/quirlan/quirlan.html ist nicht die Seite ${SEITE}")
+# The pages are the ones the web build made, whole.
+get_filename_component(seitenordner "${SEITE}" DIRECTORY)
+foreach(name quirlan.html auswertung.html)
+    if("share/quirlan/${name}" IN_LIST QUIRLAN_DATEIEN)
+        file(SHA256 ${seitenordner}/${name} gebaut)
+        file(SHA256 ${wurzel}/share/quirlan/${name} installiert)
+        if(NOT gebaut STREQUAL installiert)
+            message(SEND_ERROR "share/quirlan/${name} ist nicht die Seite aus ${seitenordner}")
+        endif()
     endif()
-endif()
+endforeach()
 
 # A PNG's width and height are the big-endian words at bytes 16 and 20.
 foreach(datei IN LISTS QUIRLAN_DATEIEN)

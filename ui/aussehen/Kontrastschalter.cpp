@@ -1,5 +1,6 @@
 #include "Kontrastschalter.h"
 
+#include "formular/Baumfarben.h"
 #include "formular/Kontrast.h"
 #include "ui/Bausteine.h"
 #include "ui/baum/Baumansicht.h"
@@ -57,18 +58,6 @@ QPalette Kontrastpalette(const QPalette& eigen, const QPalette& ueblich, bool wu
         }
     }
     return palette;
-}
-
-Baumansicht::Farben Kontrastfassung(const Baumansicht::Farben& f) {
-    const QRgb grund = KontrastHintergrund(f.grund);
-    const QRgb knoten = KontrastHintergrund(f.knoten);
-    return {grund,
-            KontrastSchrift(f.titel, grund),
-            KontrastSchrift(f.kante, grund),
-            knoten,
-            KontrastHintergrund(f.erledigt),
-            KontrastSchrift(f.schrift, knoten),
-            KontrastSchrift(f.marke, grund)};
 }
 
 } // namespace
@@ -204,8 +193,7 @@ void Kontrastschalter::SonderfarbenSetzen() {
                                  : Beschriftung::Markenfarbe);
     }
     if (auto* baum = f_.Leinwand()->findChild<Baumansicht*>()) {
-        baum->FarbenSetzen(an_ ? Kontrastfassung(Baumansicht::UeblicheFarben)
-                               : Baumansicht::UeblicheFarben);
+        baum->FarbenSetzen(an_ ? KontrastBaumfarben() : UeblicheBaumfarben);
     }
 }
 

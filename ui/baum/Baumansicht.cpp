@@ -37,9 +37,7 @@ void Baumansicht::FarbenSetzen(const Farben& farben) {
 
 void Baumansicht::Zeigen(std::string_view aufgabe, const GebauterTerm& term,
                          const GebauterTerm& speicher1, const GebauterTerm& speicher2) {
-    const std::array<Baum, Felder> neu = {BaumAus(aufgabe, {term, speicher1, speicher2}),
-                                          BaumGebaut(term), BaumGebaut(speicher1),
-                                          BaumGebaut(speicher2)};
+    const std::array<Baum, Felder> neu = Ansichtsbaeume(aufgabe, term, speicher1, speicher2);
     // Only the fields that changed are drawn again: an action changes one or two. Unchanged trees
     // keep their nodes' accessible objects, which a screen reader may hold.
     bool geaendert = false;

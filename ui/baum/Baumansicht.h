@@ -3,6 +3,7 @@
 #include "ui/Steuerelemente.h"
 
 #include "baum/Baum.h"
+#include "formular/Baumfarben.h"
 
 #include <QWidget>
 
@@ -26,11 +27,8 @@ public:
     static constexpr QSize Groesse{560, 491}; // in design pixels
 
     // The colours the trees are drawn in.
-    struct Farben {
-        QRgb grund, titel, kante, knoten, erledigt, schrift, marke;
-    };
-    static constexpr Farben UeblicheFarben{clNavy, clYellow, clWhite, clWhite,
-                                           clLime, clBlack,  clRed};
+    using Farben = Baumfarben;
+    static constexpr Farben UeblicheFarben = UeblicheBaumfarben;
 
     explicit Baumansicht(QWidget* parent = nullptr);
     ~Baumansicht() override;

@@ -1,7 +1,8 @@
 // The tree view (B): the core's trees of the task and the three slots, drawn as the core's SVG
 // beside the window, and beside them a tree for screen readers whose items are the nodes, named
 // as the window's tree view names them.
-import type { Baumfeld, Baumknoten } from "./kern";
+import { css } from "./farbe";
+import type { Baumfarben, Baumfeld, Baumknoten } from "./kern";
 
 export class Baumtafel {
   readonly tafel: HTMLElement;
@@ -23,6 +24,13 @@ export class Baumtafel {
     this.zugang.setAttribute("role", "tree");
     this.zugang.setAttribute("aria-label", name);
     this.tafel.append(this.bilder, this.zugang);
+  }
+
+  // The window's colours for the trees, or their high-contrast counterparts.
+  farbenSetzen(farben: Baumfarben): void {
+    for (const [name, farbe] of Object.entries(farben)) {
+      this.tafel.style.setProperty(`--baum-${name}`, css(farbe));
+    }
   }
 
   get offen(): boolean {

@@ -1,4 +1,5 @@
 // The game's core in WebAssembly (Seite.cpp), as the page sees it.
+import type { Sprachkern } from "./kernsprache";
 
 export interface Flaeche {
   links: number;
@@ -64,6 +65,13 @@ export interface Formular {
   menueTipp: string;
   menueZeigsMir: string;
   menueListeOeffnen: string;
+  menueBaumZeigen: string;
+  menueBaumVerbergen: string;
+  menueKontrast: string;
+  menueSprache: string; // switches to the other language, named in it
+  // The tree view's colours, usual and in high contrast.
+  baumFarben: Baumfarben;
+  kontrastBaumFarben: Baumfarben;
   // Where a teacher's list's progress stands, and how it is written.
   fortschrittFlaeche: Flaeche;
   fortschrittSchrift: Schrift;
@@ -77,6 +85,23 @@ export interface Formular {
   vonVorn: string;
   drucken: string;
   schliessen: string;
+}
+
+export interface Baumfarben {
+  grund: number;
+  titel: number;
+  kante: number;
+  knoten: number;
+  erledigt: number;
+  schrift: number;
+  marke: number;
+}
+
+// The differing place after "nein!" in a term's label: bytes of its text, and the colour.
+export interface Marke {
+  von: number;
+  bis: number;
+  farbe: number;
 }
 
 export interface Knopfstand {
@@ -114,6 +139,8 @@ export interface Anzeige {
   stapel: [string, string, string];
   // "Aufgabe 3 von 12" while a teacher's list is played, else null.
   fortschritt: string | null;
+  // After "nein!": the differing place in the task and in the working term, else null.
+  unterschied: { AufgabeL: Marke; Mem0L: Marke } | null;
 }
 
 export type Wirkung =
@@ -144,7 +171,9 @@ export interface Druck {
 
 export interface Baumknoten {
   name: string; // as the window's tree view names it: "Summe", "Variable a", "Zahl 3", …
-  beschreibung: string; // the tree's title, and whether a slot holds this part built
+  // the tree's title, whether a slot holds this part built, and whether it is the place after
+  // "nein!"
+  beschreibung: string;
   kinder: number[];
 }
 
@@ -195,13 +224,9 @@ export interface Spiel {
   zusammenfassung(): string;
 }
 
-export interface Kern {
+export interface Kern extends Sprachkern {
   Spiel: new (anker: string) => Spiel;
   formular(): Formular;
-  // "en" or "de": the first of the browser's languages the game speaks, German where none is.
-  spracheWaehlen(browsersprachen: readonly string[]): string;
-  // One text of that language, under its context and German text joined by U+0004.
-  textSetzen(schluessel: string, text: string): void;
   dokuText(): string;
   // The size beyond which a list's file is not read.
   listeHoechstensBytes: number;
@@ -212,6 +237,7 @@ export interface Kern {
 }
 
 declare global {
-  // The loader the core's script defines, which the page holds inline before its own.
-  function QuirlanKern(einstellungen?: object): Promise<Kern>;
+  // The loader the core's script defines, which the page holds inline before its own; it is
+  // handed the core's WebAssembly, which the page holds inline too.
+  function QuirlanKern(einstellungen: { wasmBinary: Uint8Array }): Promise<Kern>;
 }

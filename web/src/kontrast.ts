@@ -4,6 +4,8 @@ import { css } from "./farbe";
 import type { Formular } from "./kern";
 
 export function kontrastZeigen(formular: Formular, fenster: HTMLElement, an: boolean): void {
+  // Captions of unavailable controls are struck through, which tells them by more than shade.
+  document.body.classList.toggle("kontrast", an);
   fenster.style.backgroundColor = css(an ? formular.kontrastGrundfarbe : formular.grundfarbe);
   for (const zeile of formular.zeilen) {
     // An action's colours are on the label that holds its radio button.
@@ -27,6 +29,33 @@ export function kontrastZeigen(formular: Formular, fenster: HTMLElement, an: boo
         s.setProperty(name, css(farbe));
       } else {
         s.removeProperty(name);
+      }
+    }
+  }
+}
+
+// The ink of the characters of a term that reach highest and lowest, which must stay in the label.
+const Tinte = "()^AJQbdfhklgjpqy0123456789";
+const messung = document.createElement("canvas").getContext("2d");
+
+// In high contrast the terms are written larger, as large as fits their label up to a quarter
+// more, as the window writes them; the usual size where no larger one fits.
+export function termeVergroessern(terme: HTMLElement[], an: boolean): void {
+  for (const term of terme) {
+    term.style.fontSize = "";
+    if (!an || messung === null) {
+      continue;
+    }
+    const stil = getComputedStyle(term);
+    const pixel = parseFloat(stil.fontSize);
+    for (let p = pixel + Math.max(1, Math.floor(pixel / 4)); p > pixel; --p) {
+      messung.font = `${stil.fontStyle} ${stil.fontWeight} ${p}px ${stil.fontFamily}`;
+      const tinte = messung.measureText(Tinte);
+      const hoch = tinte.actualBoundingBoxAscent + tinte.actualBoundingBoxDescent;
+      const breit = messung.measureText(term.textContent ?? "").width;
+      if (hoch <= term.clientHeight && breit <= term.clientWidth) {
+        term.style.fontSize = `${p}px`;
+        break;
       }
     }
   }

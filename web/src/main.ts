@@ -2,11 +2,14 @@
 // of the pupil to the core, then shows what the core answers. No rule of the game is kept here.
 import { Baumtafel } from "./baum";
 import { formularBauen } from "./formular";
-import { kontrastZeigen } from "./kontrast";
+import { kernLesen } from "./kernlesen";
+import { spracheSetzen } from "./kernsprache";
+import { kontrastZeigen, termeVergroessern } from "./kontrast";
 import type { Anzeige, Druck, Flaeche, Formular, Kern, Spiel } from "./kern";
 import { fortschrittBauen, listenberichtZeigen, Listenwahl } from "./liste";
 import { Menue } from "./menue";
 import { Protokoll } from "./protokoll";
+import { gemerkt, merken } from "./merken";
 import { skalieren } from "./skalierung";
 import { Zeichner } from "./zeichnen";
 
@@ -24,6 +27,7 @@ class Seite {
   private readonly baum: Baumtafel;
   private readonly fortschritt: HTMLElement;
   private readonly protokoll: Protokoll;
+  private readonly terme: HTMLElement[];
   private anpassen: () => void = () => {};
   private kontrast = false;
   private takt: number | undefined;
@@ -43,6 +47,7 @@ class Seite {
     this.baum = new Baumtafel(formular.baumName, () => this.spiel.baeume());
     this.fortschritt = fortschrittBauen(formular, fenster);
     this.protokoll = new Protokoll(kern, formular, this.spiel);
+    this.terme = ["AufgabeL", "Mem0L", "Mem1L", "Mem2L"].map((name) => zeichner.teil(name));
     const listenwahl = new Listenwahl(kern.listeHoechstensBytes, (bytes, name) => {
       void this.listeOeffnen(bytes, name);
     });
@@ -59,6 +64,17 @@ class Seite {
           waehlen: () => this.zeigsMir(),
         },
         {
+          text: () => (this.baum.offen ? formular.menueBaumVerbergen : formular.menueBaumZeigen),
+          frei: () => true,
+          waehlen: () => this.baumUmschalten(),
+        },
+        {
+          text: formular.menueKontrast,
+          frei: () => true,
+          waehlen: () => this.kontrastUmschalten(),
+          an: () => this.kontrast,
+        },
+        {
           text: formular.menueListeOeffnen,
           frei: () => this.spiel.listeMoeglich(),
           waehlen: () => listenwahl.waehlen(),
@@ -68,6 +84,8 @@ class Seite {
           frei: () => this.protokoll.speicherbar(),
           waehlen: () => this.protokoll.speichern(),
         },
+        // The page's own: the other language, kept for the next visit; the game starts anew in it.
+        { text: formular.menueSprache, frei: () => true, waehlen: () => spracheWechseln() },
       ],
       ["TermeP", "AufgabenP"].map((name) => zeichner.teil(name)),
     );
@@ -84,6 +102,14 @@ class Seite {
       await this.protokoll.listeBeginnen();
     }
     this.spiel.beginnen();
+    this.baum.farbenSetzen(this.formular.baumFarben);
+    // The choices made on this device last time.
+    if (gemerkt("baum") === "an") {
+      this.baumUmschalten();
+    }
+    if (gemerkt("kontrast") === "an") {
+      this.kontrastUmschalten();
+    }
     this.zeigen();
     for (const [name, e] of this.el) {
       if (e instanceof HTMLButtonElement) {
@@ -125,6 +151,7 @@ class Seite {
   private zeigen(): Anzeige {
     const a = this.spiel.anzeige();
     this.zeichner.zeigen(a);
+    termeVergroessern(this.terme, this.kontrast);
     this.baum.zeigen();
     this.protokoll.nachAkt();
     this.fortschritt.hidden = a.fortschritt === null;
@@ -216,17 +243,26 @@ class Seite {
     } else if (buchstabe === "M" || e.code === "KeyM") {
       this.zeigsMir();
     } else if (buchstabe === "B" || e.code === "KeyB") {
-      this.baum.umschalten();
-      this.anpassen();
+      this.baumUmschalten();
     } else if (buchstabe === "K" || e.code === "KeyK") {
       this.kontrastUmschalten();
     }
   }
 
+  private baumUmschalten(): void {
+    this.baum.umschalten();
+    this.anpassen();
+    merken("baum", this.baum.offen ? "an" : "");
+  }
+
   private kontrastUmschalten(): void {
     this.kontrast = !this.kontrast;
+    merken("kontrast", this.kontrast ? "an" : "");
     this.spiel.kontrast(this.kontrast);
     kontrastZeigen(this.formular, this.fenster, this.kontrast);
+    this.baum.farbenSetzen(
+      this.kontrast ? this.formular.kontrastBaumFarben : this.formular.baumFarben,
+    );
     this.zeigen();
   }
 
@@ -270,25 +306,14 @@ function druck(e: KeyboardEvent): Druck {
   };
 }
 
-// The browser's language where the game speaks it: its texts come from the translation file that
-// the build put into the page.
-function spracheSetzen(kern: Kern): void {
-  const sprache = kern.spracheWaehlen(navigator.languages);
-  document.documentElement.lang = sprache;
-  if (sprache !== "en") {
-    return;
-  }
-  const texte = JSON.parse(document.getElementById("TexteEn")?.textContent ?? "{}") as Record<
-    string,
-    string
-  >;
-  for (const [schluessel, text] of Object.entries(texte)) {
-    kern.textSetzen(schluessel, text);
-  }
+// The other language, kept for this device; the page is made again in it.
+function spracheWechseln(): void {
+  merken("sprache", document.documentElement.lang === "en" ? "de" : "en");
+  location.reload();
 }
 
 async function laden(): Promise<void> {
-  const kern = await QuirlanKern();
+  const kern = await QuirlanKern({ wasmBinary: kernLesen("KernWasm") });
   spracheSetzen(kern);
   const formular = kern.formular();
   const { fenster, el } = formularBauen(formular, kern.dokuText());

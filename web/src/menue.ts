@@ -1,9 +1,10 @@
 // The helps' menu on the task and the terms, opened by a right click or a long press as in the
 // window; its entries are available as the game says.
 export interface Eintrag {
-  text: string;
+  text: string | (() => string);
   frei: () => boolean;
   waehlen: () => void;
+  an?: () => boolean; // a switch's state, shown as a check
 }
 
 export class Menue {
@@ -40,8 +41,14 @@ export class Menue {
       ...this.eintraege.map((eintrag) => {
         const knopf = document.createElement("button");
         knopf.type = "button";
-        knopf.setAttribute("role", "menuitem");
-        knopf.textContent = eintrag.text;
+        const text = eintrag.text;
+        knopf.textContent = typeof text === "string" ? text : text();
+        if (eintrag.an === undefined) {
+          knopf.setAttribute("role", "menuitem");
+        } else {
+          knopf.setAttribute("role", "menuitemcheckbox");
+          knopf.setAttribute("aria-checked", String(eintrag.an()));
+        }
         knopf.disabled = !eintrag.frei();
         knopf.addEventListener("click", () => {
           this.schliessen();

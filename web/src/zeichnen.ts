@@ -1,6 +1,7 @@
 // Shows what the game answers: every visible state of the controls comes from the core's Anzeige.
 import { css } from "./farbe";
 import type { Anzeige, Flaeche, Formular } from "./kern";
+import { markeZeigen } from "./marke";
 
 // A cup, drawn in the column's font colour.
 const Pokal =
@@ -107,6 +108,9 @@ export class Zeichner {
         slot.textContent = text;
       }
     });
+
+    markeZeigen(this.teil("AufgabeL"), a.aufgabe, a.unterschied?.AufgabeL ?? null);
+    markeZeigen(this.teil("Mem0L"), a.stapel[0], a.unterschied?.Mem0L ?? null);
 
     for (const e of document.querySelectorAll(".gerahmt")) {
       e.classList.remove("gerahmt");
