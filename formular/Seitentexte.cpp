@@ -44,6 +44,26 @@ std::string MenueListeOeffnen() {
     return Uebersetzt("quirlan::Hilfen", "Aufgabenliste öffnen …");
 }
 
+std::string ErgebnisSpeichern() {
+    return Uebersetzt("Webseite", "Ergebnis speichern");
+}
+
+std::string FortsetzenFrage(std::size_t gespielt, std::size_t anzahl) {
+    return Einsetzen(
+        Uebersetzt("Webseite", "Du hast diese Liste unter deinem Namen schon bis "
+                               "Aufgabe %1 von %2 gespielt. Willst du bei Aufgabe "
+                               "%3 weiterspielen? Deine Ergebnisse bleiben erhalten."),
+        {std::to_string(gespielt), std::to_string(anzahl), std::to_string(gespielt + 1)});
+}
+
+std::string Weiterspielen() {
+    return Uebersetzt("Webseite", "Weiterspielen");
+}
+
+std::string VonVorn() {
+    return Uebersetzt("Webseite", "Von vorn");
+}
+
 std::string MenueBaumZeigen() {
     return Uebersetzt("quirlan::Baumbereich", "Baum zeigen (B)");
 }

@@ -30,4 +30,11 @@ namespace quirlan {
 // The page's own entry that switches to the other language, named in the language it switches to.
 [[nodiscard]] std::string MenueSprache();
 
+// The pupil's record on the page: saving it as a file, and going on with a list left off, whose
+// tasks up to `gespielt` of `anzahl` were played.
+[[nodiscard]] std::string ErgebnisSpeichern();
+[[nodiscard]] std::string FortsetzenFrage(std::size_t gespielt, std::size_t anzahl);
+[[nodiscard]] std::string Weiterspielen();
+[[nodiscard]] std::string VonVorn();
+
 } // namespace quirlan

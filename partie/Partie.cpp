@@ -49,6 +49,10 @@ void Partie::LevelVorgeben(int level) {
     startlevel_ = level;
 }
 
+void Partie::Fortsetzen(std::size_t naechste, int punkte) {
+    fortsetzung_ = Fortsetzung{naechste, punkte};
+}
+
 void Partie::BeiAufgabenende(
     std::function<void(const Aufgabenstand&, std::optional<std::size_t>)> melden) {
     aufgabenende_ = std::move(melden);
@@ -304,6 +308,13 @@ void Partie::AufgabeStellen() {
     if (startlevel_ && erste && liste_.empty()) {
         spiel_.Level = *startlevel_;
         spiel_.Punkte = PunkteFuerLevel(*startlevel_);
+    }
+    if (fortsetzung_ && !liste_.empty()) {
+        naechste_ = fortsetzung_->naechste;
+        spiel_.Punkte = std::max(fortsetzung_->punkte, 0);
+        spiel_.Level = LevelAus(spiel_.Punkte);
+        fortsetzung_.reset();
+        StandZeigen();
     }
     listenplatz_.reset();
     if (liste_.empty()) {

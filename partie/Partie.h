@@ -47,6 +47,10 @@ public:
     // at (1 to 5, with the points it needs).
     void AufgabenVorgeben(std::vector<std::string> aufgaben, bool vertauschtRichtig = false);
     void LevelVorgeben(int level);
+    // A list left off earlier goes on where it stopped: the list's next task is the one at this
+    // place (from 0), and the game has the points it had then, with their level. Before Beginnen
+    // or ListeSpielen, for the list they set.
+    void Fortsetzen(std::size_t naechste, int punkte);
     // Called with a task's facts when it ends (before the next task, after a list's last
     // comparison, from AufgabeAbschliessen), and with its place in a list if it is a list's.
     void
@@ -149,6 +153,11 @@ private:
     std::vector<std::string> liste_;
     std::size_t naechste_ = 0;
     std::optional<int> startlevel_;
+    struct Fortsetzung {
+        std::size_t naechste;
+        int punkte;
+    };
+    std::optional<Fortsetzung> fortsetzung_;
     std::optional<std::size_t> listenplatz_; // the task in play's place in the list
 
     Aufgabenzaehler zaehler_;

@@ -187,8 +187,15 @@ Protokoll ProtokollLesen(std::string_view inhalt, const Grenzen& grenzen) {
     return p;
 }
 
+std::string Dateianfang() {
+    std::string anfang(ByteOrderMark);
+    anfang += Kopfzeile;
+    anfang += "\r\n";
+    return anfang;
+}
+
 void ProtokollSchreiben(const std::vector<Eintrag>& eintraege, std::ostream& aus) {
-    aus << ByteOrderMark << Kopfzeile << "\r\n";
+    aus << Dateianfang();
     for (const Eintrag& e : eintraege) {
         aus << CsvZeile(e.Felder());
     }

@@ -106,6 +106,9 @@ struct Protokoll {
     std::vector<std::string> hinweise; // lines that were skipped, and why
 };
 
+// A record's first line as the game writes it: the byte-order mark, the header and CR LF.
+[[nodiscard]] std::string Dateianfang();
+
 // The most bytes IstProtokoll needs to see: the byte-order mark, the longest header, CR LF.
 [[nodiscard]] std::size_t KopfBytes();
 

@@ -77,10 +77,7 @@ std::string Protokolldatei::Anlegen(const std::string& ordner, const std::string
             Uebersetzt("Protokolldatei", "Die Ergebnisdatei „%1“ kann nicht angelegt werden (%2)."),
             {pfad_, grund});
     }
-    std::string kopf(ByteOrderMark);
-    kopf += Kopfzeile;
-    kopf += "\r\n";
-    std::string fehler = Anhaengen(kopf);
+    std::string fehler = Anhaengen(Dateianfang());
     if (fehler.empty()) {
         // The folder's entry too, so that a power cut cannot lose the file itself.
         const int verzeichnis = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

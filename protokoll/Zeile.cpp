@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 namespace quirlan {
 namespace {
@@ -14,13 +15,26 @@ std::string Zahl(long long n) {
 
 } // namespace
 
+Herkunft ListenHerkunft(std::string liste, const std::vector<std::size_t>& zeilen,
+                        std::size_t platz) {
+    Herkunft herkunft{.liste = std::move(liste), .zeile = std::nullopt, .nummer = platz + 1};
+    if (platz < zeilen.size()) {
+        herkunft.zeile = zeilen[platz];
+    }
+    return herkunft;
+}
+
 std::string ZeitText(Uhrzeit zeit) {
     const std::time_t t = std::chrono::system_clock::to_time_t(zeit);
     std::tm ortszeit{};
     localtime_r(&t, &ortszeit);
-    char text[32];
-    const std::size_t laenge = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &ortszeit);
-    return {text, laenge};
+    // By hand rather than strftime, whose locale machinery would weigh on the web page.
+    const auto zwei = [](int n) {
+        return std::string(n < 10 ? "0" : "") + std::to_string(n);
+    };
+    return std::to_string(ortszeit.tm_year + 1900) + '-' + zwei(ortszeit.tm_mon + 1) + '-' +
+           zwei(ortszeit.tm_mday) + ' ' + zwei(ortszeit.tm_hour) + ':' + zwei(ortszeit.tm_min) +
+           ':' + zwei(ortszeit.tm_sec);
 }
 
 std::vector<std::string> Spalten(const Aufgabenstand& stand, std::string_view name,

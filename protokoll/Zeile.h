@@ -18,6 +18,11 @@ struct Herkunft {
     std::optional<std::size_t> nummer;
 };
 
+// A list's task: the list's name, the task's place in the list (from 0) and its line in the file,
+// where the list's lines are known.
+[[nodiscard]] Herkunft ListenHerkunft(std::string liste, const std::vector<std::size_t>& zeilen,
+                                      std::size_t platz);
+
 // Local date and time as "2026-12-15 13:05:12".
 [[nodiscard]] std::string ZeitText(Uhrzeit zeit);
 

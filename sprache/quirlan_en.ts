@@ -1663,6 +1663,22 @@ In the same menu, &quot;School notation: · and −&quot; writes the terms as Ge
         <translation>link</translation>
     </message>
     <message>
+        <source>Ergebnis speichern</source>
+        <translation>Save results</translation>
+    </message>
+    <message>
+        <source>Du hast diese Liste unter deinem Namen schon bis Aufgabe %1 von %2 gespielt. Willst du bei Aufgabe %3 weiterspielen? Deine Ergebnisse bleiben erhalten.</source>
+        <translation>You have already played this list under your name up to task %1 of %2. Do you want to go on with task %3? Your results are kept.</translation>
+    </message>
+    <message>
+        <source>Weiterspielen</source>
+        <translation>Go on</translation>
+    </message>
+    <message>
+        <source>Von vorn</source>
+        <translation>Start again</translation>
+    </message>
+    <message>
         <source>Language: English</source>
         <translation>Sprache: Deutsch</translation>
     </message>
@@ -1918,6 +1934,10 @@ In the same menu, &quot;School notation: · and −&quot; writes the terms as Ge
     <message>
         <source>Quirlan zeichnet deine Ergebnisse auf: für jede Aufgabe eine Zeile mit dem Namen, den du hier eingibst, der Aufgabe, deinem Term, ob er richtig war, den Punkten, Tipps und der Zeit. Sie steht in einer Datei im Ordner „%1“, für deine Lehrerin oder deinen Lehrer; Quirlan schickt nichts ins Internet. Hast du einen Code bekommen, etwa „7b-12“, gib ihn statt deines Namens ein.</source>
         <translation>In this game Quirlan records your results: for each task a line with the name you type here, the task, your term, whether it was right, the points, tips and the time. It is kept in a file in the folder “%1”, for your teacher; Quirlan sends nothing to the internet. If you were given a code, such as “7b-12”, type it instead of your name.</translation>
+    </message>
+    <message>
+        <source>Quirlan zeichnet deine Ergebnisse auf: für jede Aufgabe eine Zeile mit dem Namen, den du hier eingibst, der Aufgabe, deinem Term, ob er richtig war, den Punkten, Tipps und der Zeit. Sie bleiben in diesem Browser auf deinem Gerät, für deine Lehrerin oder deinen Lehrer: „Ergebnis speichern“ lädt sie als Datei herunter, die du abgibst; Quirlan schickt nichts ins Internet. Hast du einen Code bekommen, etwa „7b-12“, gib ihn statt deines Namens ein.</source>
+        <translation>In this game Quirlan records your results: for each task a line with the name you type here, the task, your term, whether it was right, the points, tips and the time. They stay in this browser on your device, for your teacher: “Save results” downloads them as a file that you hand in; Quirlan sends nothing to the internet. If you were given a code, such as “7b-12”, type it instead of your name.</translation>
     </message>
 </context>
 <context>

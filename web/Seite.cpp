@@ -17,13 +17,22 @@
 #include "game/Zufall.h"
 #include "partie/Partie.h"
 #include "partie/Tastenregel.h"
+#include "protokoll/Csv.h"
+#include "protokoll/Dateiname.h"
+#include "protokoll/Fortsetzung.h"
+#include "protokoll/Namensfrage.h"
+#include "protokoll/Protokoll.h"
+#include "protokoll/Zeile.h"
+#include "protokoll/Zusammenfassung.h"
 #include "texte/Texte.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -141,6 +150,14 @@ val FormularLesen() {
     formular.set("fortschrittFlaeche", Flaeche(FortschrittFlaeche));
     formular.set("fortschrittSchrift", Schrift(FortschrittSchrift));
     formular.set("fortschrittFarbe", FortschrittFarbe);
+    formular.set("namenFrage", NamenFrage());
+    formular.set("aufzeichnung", AufzeichnungImBrowser());
+    formular.set("namenHoechstlaenge", static_cast<int>(NamenHoechstlaenge));
+    formular.set("ergebnisSpeichern", ErgebnisSpeichern());
+    formular.set("weiterspielen", Weiterspielen());
+    formular.set("vonVorn", VonVorn());
+    formular.set("drucken", ZusammenfassungDrucken());
+    formular.set("schliessen", ZusammenfassungSchliessen());
     return formular;
 }
 
@@ -206,6 +223,10 @@ public:
         : auftrag_(AdresseLesen(anker)), partie_(Quelle(auftrag_)),
           // The page leaves F11 to the browser.
           tasten_("HMBK", {}) {
+        partie_.BeiAufgabenende(
+            [this](const Aufgabenstand& stand, std::optional<std::size_t> listenplatz) {
+                AufgabeBeendet(stand, listenplatz);
+            });
         if (auftrag_.level) {
             partie_.LevelVorgeben(*auftrag_.level);
         }
@@ -222,22 +243,94 @@ public:
         if (!listenbericht_.empty()) {
             partie_.Hinweisen(ListeNichtSpielbar(ListeImLink()));
         }
+        if (ohneNamen_) {
+            partie_.Hinweisen(OhneNamen());
+        }
     }
 
     bool ListeMoeglich() const { return partie_.ListeMoeglich(); }
 
     // A list the pupil opened from a file: its bytes (a Uint8Array of at most the size limit and
-    // one byte, so that a larger file is told as such) and its name. Played from its first task,
-    // or refused: then the window's report, which the page shows, and a note.
+    // one byte, so that a larger file is told as such) and its name. Refused with the window's
+    // report, which the page shows, and a note; else it waits for listeSpielen.
     std::string ListeOeffnen(const val& bytes, const std::string& name) {
         const std::vector<char> inhalt = emscripten::convertJSArrayToNumberVector<char>(bytes);
-        Aufgabenliste liste = ListeLesen(std::string_view(inhalt.data(), inhalt.size()));
+        std::string text(inhalt.data(), inhalt.size());
+        Aufgabenliste liste = ListeLesen(text);
         if (!liste.Spielbar()) {
             partie_.Hinweisen(ListeNichtSpielbar(name));
             return Fehlerbericht(name, liste, MeldungenImFenster);
         }
-        partie_.ListeSpielen(std::move(liste.aufgaben), liste.vertauschtRichtig);
+        wartend_ = Wartend{std::move(liste), name, std::move(text)};
         return {};
+    }
+
+    // The text of a playable list that waits for the pupil's name, empty when none waits.
+    std::string WartendeListe() const { return wartend_ ? wartend_->text : std::string(); }
+
+    // Whether the rows kept of the waiting list (as rowsAbholen gave them) leave tasks to go on
+    // with: then the question to ask, else empty.
+    std::string FortsetzenFrage(const std::string& gespeichert) const {
+        return wartend_ ? Frage(gespeichert, wartend_->liste.aufgaben.size()) : std::string();
+    }
+
+    // The waiting list is played: its rows are recorded under the pupil's name (none without
+    // one), from its first task, or after the rows kept of it, with their points.
+    void ListeSpielen(const std::string& schueler, const std::string& gespeichert) {
+        if (!wartend_ || (partie_.Begonnen() && !partie_.ListeMoeglich())) {
+            return;
+        }
+        Wartend w = std::move(*wartend_);
+        wartend_.reset();
+        partie_.AufgabeAbschliessen(); // the task in play belongs to what was played before
+        schueler_ = NameOhneRand(schueler);
+        listenname_ = w.name;
+        zeilen_ = std::move(w.liste.zeilen);
+        gespielt_.clear();
+        if (!Frage(gespeichert, w.liste.aufgaben.size()).empty()) {
+            Fortsetzung f = FortsetzungAus(gespeichert);
+            gespielt_ = std::move(f.gespielt);
+            partie_.Fortsetzen(f.naechste, f.punkte);
+        }
+        if (partie_.Begonnen()) {
+            partie_.ListeSpielen(std::move(w.liste.aufgaben), w.liste.vertauschtRichtig);
+            if (schueler_.empty()) {
+                partie_.Hinweisen(OhneNamen());
+            }
+        } else {
+            partie_.AufgabenVorgeben(std::move(w.liste.aufgaben), w.liste.vertauschtRichtig);
+            ohneNamen_ = schueler_.empty(); // said once the game has begun
+        }
+    }
+
+    // The task in play ends now, as when a list takes its place.
+    void Abschliessen() { partie_.AufgabeAbschliessen(); }
+    // The page is being left: a task already compared is finished and kept; one still being
+    // built is played again when the list goes on.
+    void Verlassen() {
+        if (partie_.Zaehler().Stand().richtig) {
+            partie_.AufgabeAbschliessen();
+        }
+    }
+
+    // The record's rows of the tasks finished since the last call, each a line of the file.
+    val ZeilenAbholen() {
+        val zeilen = val::array();
+        for (const std::string& zeile : neueZeilen_) {
+            zeilen.call<void>("push", zeile);
+        }
+        neueZeilen_.clear();
+        return zeilen;
+    }
+
+    // The summary as HTML, once, after a list's last comparison unless the game is won; empty
+    // otherwise.
+    std::string Zusammenfassung() {
+        if (!zusammenfassungFaellig_) {
+            return {};
+        }
+        zusammenfassungFaellig_ = false;
+        return ZusammenfassungHtml(gespielt_);
     }
 
     // Why the list the page was opened with cannot be played, as the window's box says it; empty
@@ -373,6 +466,33 @@ public:
     }
 
 private:
+    struct Wartend {
+        Aufgabenliste liste;
+        std::string name; // as the record names the list
+        std::string text;
+    };
+
+    static std::string Frage(const std::string& gespeichert, std::size_t anzahl) {
+        const Fortsetzung f = FortsetzungAus(gespeichert);
+        return f.gespielt.empty() || f.naechste >= anzahl
+                   ? std::string()
+                   : quirlan::FortsetzenFrage(f.naechste, anzahl);
+    }
+
+    void AufgabeBeendet(const Aufgabenstand& stand, std::optional<std::size_t> listenplatz) {
+        Herkunft herkunft;
+        if (listenplatz) {
+            gespielt_.push_back(stand);
+            herkunft = ListenHerkunft(listenname_, zeilen_, *listenplatz);
+            const Anzeige& a = partie_.Zeigen();
+            zusammenfassungFaellig_ =
+                stand.richtig && a.liste && *listenplatz + 1 == a.liste->anzahl && !a.endeOffen;
+        }
+        if (!schueler_.empty()) {
+            neueZeilen_.push_back(CsvZeile(Spalten(stand, schueler_, herkunft)));
+        }
+    }
+
     // The differing place after "nein!" in the task's and the working term's label: its bytes
     // and the colour the window marks it in there.
     val Unterschied(const Erklaerung& erklaerung) const {
@@ -394,7 +514,7 @@ private:
     // window's report and the game plays generated tasks.
     void ListeVorgeben(Aufgabenliste liste) {
         if (liste.Spielbar()) {
-            partie_.AufgabenVorgeben(std::move(liste.aufgaben), liste.vertauschtRichtig);
+            wartend_ = Wartend{std::move(liste), ListeImLink(), *auftrag_.liste};
         } else {
             listenbericht_ = Fehlerbericht(ListeImLink(), liste, MeldungenImFenster);
         }
@@ -405,7 +525,31 @@ private:
     Tastenregel tasten_;
     bool kontrast_ = false;
     std::string listenbericht_;
+    std::optional<Wartend> wartend_;
+    std::string schueler_; // the pupil's name; without one nothing is recorded
+    std::string listenname_;
+    std::vector<std::size_t> zeilen_;     // the list's tasks' lines in its text
+    std::vector<Aufgabenstand> gespielt_; // the list's tasks, for its summary
+    std::vector<std::string> neueZeilen_; // rows not yet fetched by the page
+    bool zusammenfassungFaellig_ = false;
+    bool ohneNamen_ = false;
 };
+
+// The record's first line as bytes: a string would lose its byte-order mark on the way, as the
+// browser's UTF-8 decoder drops it.
+val DateianfangLesen() {
+    const std::string anfang = Dateianfang();
+    return val::global("Uint8Array")
+        .new_(emscripten::typed_memory_view(anfang.size(),
+                                            reinterpret_cast<const unsigned char*>(anfang.data())));
+}
+
+// The record's file name for a record begun at this time (milliseconds since 1970), as the
+// desktop names it, the browser standing for the machine.
+std::string DateinameFuer(const std::string& schueler, double beginn) {
+    const Uhrzeit zeit{std::chrono::milliseconds(static_cast<long long>(beginn))};
+    return Dateiname(schueler, zeit, "Browser", 0);
+}
 
 } // namespace
 } // namespace quirlan
@@ -431,7 +575,16 @@ EMSCRIPTEN_BINDINGS(quirlan) {
 
         .function("listenbericht", &Seitenspiel::Listenbericht)
         .function("listeMoeglich", &Seitenspiel::ListeMoeglich)
-        .function("listeOeffnen", &Seitenspiel::ListeOeffnen);
+        .function("listeOeffnen", &Seitenspiel::ListeOeffnen)
+        .function("wartendeListe", &Seitenspiel::WartendeListe)
+        .function("fortsetzenFrage", &Seitenspiel::FortsetzenFrage)
+        .function("listeSpielen", &Seitenspiel::ListeSpielen)
+        .function("abschliessen", &Seitenspiel::Abschliessen)
+        .function("verlassen", &Seitenspiel::Verlassen)
+        .function("zeilenAbholen", &Seitenspiel::ZeilenAbholen)
+        .function("zusammenfassung", &Seitenspiel::Zusammenfassung);
+    emscripten::function("dateiname", &quirlan::DateinameFuer);
+    emscripten::function("dateianfang", &quirlan::DateianfangLesen);
     emscripten::constant("listeHoechstensBytes", static_cast<double>(quirlan::HoechstensBytes));
     emscripten::function("formular", &quirlan::FormularLesen);
     emscripten::function("spracheWaehlen", &quirlan::SpracheWaehlen);

@@ -556,5 +556,29 @@ TEST(Partie, PlaysATeachersListToItsEnd) {
     EXPECT_EQ(Vorgabe(p.Zeigen()), Element::VarB);
 }
 
+// A list left off goes on at its next task with the points it had, before the game begins and
+// when opened in play; the level follows the points.
+TEST(Partie, GoesOnWithAListWhereItStopped) {
+    for (const bool imSpiel : {false, true}) {
+        SCOPED_TRACE(imSpiel ? "in play" : "before the start");
+        Partie p = Neu({});
+        if (imSpiel) {
+            p.AufgabenVorgeben({"x"});
+            p.Beginnen();
+            p.DokuTextKlicken();
+            p.Fortsetzen(2, 90);
+            ASSERT_TRUE(p.ListeSpielen({"a + b", "c - d", "e * f"}));
+        } else {
+            p.Fortsetzen(2, 90);
+            p.AufgabenVorgeben({"a + b", "c - d", "e * f"});
+            p.Beginnen();
+        }
+        EXPECT_EQ(p.Zeigen().aufgabe, "e * f");
+        EXPECT_EQ(p.Zeigen().liste, (Listenstand{3, 3}));
+        EXPECT_EQ(p.Zeigen().punkte, "90");
+        EXPECT_EQ(p.Zeigen().level, std::to_string(LevelAus(90)));
+    }
+}
+
 } // namespace
 } // namespace quirlan

@@ -78,7 +78,8 @@ test("das Hilfenmenü hat die Einträge des Fensters, und Baum und Kontrast blei
         await oeffnen(seite, seitenAdresse("#saat=1"));
         await WEGE.Tasten.hilfeSchliessen(seite);
         assert.deepEqual(await menue(seite), ["Tipp: der nächste Schritt (H)", "Zeig's mir (M)",
-            "Baum zeigen (B)", "Hoher Kontrast (K)", "Aufgabenliste öffnen …", "Language: English"]);
+            "Baum zeigen (B)", "Hoher Kontrast (K)", "Aufgabenliste öffnen …", "Ergebnis speichern",
+            "Language: English"]);
         await menueWaehlen(seite, "Baum zeigen (B)");
         assert.equal(await seite.locator("#BaumP").isVisible(), true);
         assert.ok((await menue(seite)).includes("Baum verbergen (B)"));

@@ -5,7 +5,8 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { mitChromium, seitenAdresse } from "./Chromium.mjs";
 import {
-    oeffnen, aufgabeSpielen, warten, aufgabe, knopf, arbeitsfeld, signal, WEGE,
+    oeffnen, oeffnenMitNamen, nameGeben, aufgabeSpielen, warten, aufgabe, knopf, arbeitsfeld,
+    signal, WEGE,
 } from "./Spielen.mjs";
 
 const fortschritt = async (seite) => {
@@ -29,7 +30,7 @@ for (const [name, weg] of Object.entries(WEGE)) {
         await mitChromium(async (browser) => {
             const seite = await browser.neueSeite();
             // Comments, a blank line and Windows line ends, as a teacher's editor writes them.
-            await oeffnen(seite, link("# Klasse 7b: Übung\r\n\r\na + b\r\n( x - 3 ) * y\r\n",
+            await oeffnenMitNamen(seite, link("# Klasse 7b: Übung\r\n\r\na + b\r\n( x - 3 ) * y\r\n",
                 "saat=5&"));
             await weg.hilfeSchliessen(seite);
             const liste = ["a + b", "( x - 3 ) * y"];
@@ -116,6 +117,7 @@ for (const [name, wahl] of Object.entries(WAHLEN)) {
             await wahl(seite, { name: "klasse7b.txt", mimeType: "text/plain", buffer: Buffer.from(
                 "\uFEFF# Quirlan-Regel: Vertauschte Summanden und Faktoren zählen als richtig.\n" +
                 "b + a\n2 * x\n3 ^ y\n") });
+            await nameGeben(seite, "Lena");
             await warten(async () => (await aufgabe(seite)) === "b + a", "die erste Aufgabe der Liste");
             assert.equal(await fortschritt(seite), "Aufgabe 1 von 3");
             // The list's rule holds: "a + b" counts for "b + a".

@@ -12,6 +12,27 @@ export async function oeffnen(seite, adresse) {
 }
 
 // The text of a value named by its caption ("Speicher 1", "Punkte:").
+// A page with a list asks for the pupil's name first (Escape gives none); the game begins after.
+export async function nameGeben(seite, name) {
+    const feld = seite.getByRole("dialog", { name: "Quirlan", exact: true })
+        .getByLabel("Wie heißt du? Dein Vorname oder Spitzname:");
+    await feld.waitFor();
+    if (name === null) {
+        await seite.keyboard.press("Escape");
+    } else {
+        await feld.fill(name);
+        await seite.keyboard.press("Enter");
+    }
+}
+
+export async function oeffnenMitNamen(seite, adresse, name = "Lena") {
+    await seite.goto(adresse);
+    await nameGeben(seite, name);
+    await seite.waitForFunction(
+        () => performance.getEntriesByName("quirlan-erste-aufgabe").length > 0, null,
+        { timeout: 10000 });
+}
+
 export async function wert(seite, beschriftung) {
     return (await seite.getByLabel(beschriftung, { exact: true }).textContent()).trim();
 }

@@ -14,6 +14,7 @@
 #include "aufgabenliste/Aufgabenliste.h"
 #include "protokoll/Csv.h"
 #include "protokoll/Dateiname.h"
+#include "protokoll/Namensfrage.h"
 #include "texte/Texte.h"
 
 #include <QCoreApplication>
@@ -103,8 +104,7 @@ void Lektion::Beginnen() {
         name_ = NamenDialog::Erfragen(&f_, ordner_);
         f_.activateWindow(); // the keys belong to the game again
         if (name_.isEmpty()) {
-            hinweis_ =
-                QCoreApplication::translate("Lektion", "Ohne Namen wird nichts aufgezeichnet.");
+            hinweis_ = QString::fromStdString(OhneNamen());
             return;
         }
     }
@@ -170,11 +170,7 @@ void Lektion::AufgabeBeendet(const Aufgabenstand& stand, std::optional<std::size
     Herkunft herkunft;
     if (listenplatz) {
         gespielt_.push_back(stand);
-        herkunft.liste = listenname_;
-        herkunft.nummer = *listenplatz + 1;
-        if (*listenplatz < zeilen_.size()) {
-            herkunft.zeile = zeilen_[*listenplatz];
-        }
+        herkunft = ListenHerkunft(listenname_, zeilen_, *listenplatz);
     }
     if (!datei_.Offen()) {
         return;

@@ -1,5 +1,7 @@
 #include "NamenDialog.h"
 
+#include "protokoll/Namensfrage.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,17 +14,11 @@ NamenDialog::NamenDialog(QWidget* parent, const QString& ordner)
     : QDialog(parent), feld_(new QLineEdit(this)) {
     setWindowTitle(QStringLiteral("Quirlan"));
     feld_->setObjectName(QStringLiteral("NameE"));
-    feld_->setMaxLength(40); // a name, not a pasted text, goes into every row
-    auto* frage = new QLabel(tr("Wie heißt du? Dein Vorname oder Spitzname:"), this);
+    feld_->setMaxLength(static_cast<int>(NamenHoechstlaenge));
+    auto* frage = new QLabel(QString::fromStdString(NamenFrage()), this);
     frage->setBuddy(feld_);
-    auto* aufzeichnung = new QLabel(
-        tr("Quirlan zeichnet deine Ergebnisse auf: für jede Aufgabe eine Zeile mit dem Namen, den "
-           "du hier eingibst, der Aufgabe, deinem Term, ob er richtig war, den Punkten, Tipps und "
-           "der Zeit. Sie steht in einer Datei im Ordner „%1“, für deine Lehrerin oder deinen "
-           "Lehrer; Quirlan schickt nichts ins Internet. Hast du einen Code bekommen, etwa "
-           "„7b-12“, gib ihn statt deines Namens ein.")
-            .arg(ordner),
-        this);
+    auto* aufzeichnung =
+        new QLabel(QString::fromStdString(AufzeichnungImOrdner(ordner.toStdString())), this);
     aufzeichnung->setObjectName(QStringLiteral("AufzeichnungL"));
     aufzeichnung->setWordWrap(true);
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok, this);

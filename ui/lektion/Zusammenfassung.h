@@ -29,7 +29,4 @@ private:
     QTextBrowser* text_;
 };
 
-// The summary's table as HTML, for the screen and the printer alike.
-[[nodiscard]] QString ZusammenfassungHtml(const std::vector<Aufgabenstand>& gespielt);
-
 } // namespace quirlan

@@ -76,6 +76,15 @@ export interface Formular {
   fortschrittFlaeche: Flaeche;
   fortschrittSchrift: Schrift;
   fortschrittFarbe: number;
+  // The pupil's record: the name prompt's words, the resume question's buttons, the summary's.
+  namenFrage: string;
+  aufzeichnung: string;
+  namenHoechstlaenge: number;
+  ergebnisSpeichern: string;
+  weiterspielen: string;
+  vonVorn: string;
+  drucken: string;
+  schliessen: string;
 }
 
 export interface Baumfarben {
@@ -196,8 +205,23 @@ export interface Spiel {
   // Whether a list can be opened now (not behind the help or the end panel, nor in a replay).
   listeMoeglich(): boolean;
   // A list from a file: its bytes, at most listeHoechstensBytes and one, and its name; answers
-  // the window's report for a list that cannot be played, "" for one now played.
+  // the window's report for a list that cannot be played, "" for one that now waits for
+  // listeSpielen.
   listeOeffnen(bytes: Uint8Array, name: string): string;
+  // A playable list's text while it waits for the pupil's name, else "".
+  wartendeListe(): string;
+  // The question whether to go on after the rows kept of the waiting list, or "".
+  fortsetzenFrage(gespeichert: string): string;
+  // Plays the waiting list, recording under the name (nothing without one), after the rows kept.
+  listeSpielen(name: string, gespeichert: string): void;
+  // The task in play ends now, as when a list takes its place.
+  abschliessen(): void;
+  // The page is being left: a compared task is finished, one being built is not.
+  verlassen(): void;
+  // The record's rows finished since the last call, each a CSV line with CR LF.
+  zeilenAbholen(): string[];
+  // The list's summary as HTML once after its last comparison, else "".
+  zusammenfassung(): string;
 }
 
 export interface Kern extends Sprachkern {
@@ -206,6 +230,10 @@ export interface Kern extends Sprachkern {
   dokuText(): string;
   // The size beyond which a list's file is not read.
   listeHoechstensBytes: number;
+  // The record's file name for a record begun at this time (ms since 1970), as the desktop's.
+  dateiname(name: string, beginn: number): string;
+  // The record's first line as bytes: byte-order mark, header, CR LF.
+  dateianfang(): Uint8Array<ArrayBuffer>;
 }
 
 declare global {

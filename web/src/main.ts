@@ -8,6 +8,7 @@ import { kontrastZeigen, termeVergroessern } from "./kontrast";
 import type { Anzeige, Druck, Flaeche, Formular, Kern, Spiel } from "./kern";
 import { fortschrittBauen, listenberichtZeigen, Listenwahl } from "./liste";
 import { Menue } from "./menue";
+import { Protokoll } from "./protokoll";
 import { gemerkt, merken } from "./merken";
 import { skalieren } from "./skalierung";
 import { Zeichner } from "./zeichnen";
@@ -25,10 +26,10 @@ class Seite {
   private readonly menue: Menue;
   private readonly baum: Baumtafel;
   private readonly fortschritt: HTMLElement;
+  private readonly protokoll: Protokoll;
   private readonly terme: HTMLElement[];
   private anpassen: () => void = () => {};
   private kontrast = false;
-  private bericht: HTMLDialogElement | null = null;
   private takt: number | undefined;
   private endeSeit: number | null = null;
   private beendet = false;
@@ -45,10 +46,11 @@ class Seite {
     this.feld = zeichner.teil("EingabeE") as HTMLInputElement;
     this.baum = new Baumtafel(formular.baumName, () => this.spiel.baeume());
     this.fortschritt = fortschrittBauen(formular, fenster);
+    this.protokoll = new Protokoll(kern, formular, this.spiel);
     this.terme = ["AufgabeL", "Mem0L", "Mem1L", "Mem2L"].map((name) => zeichner.teil(name));
-    const listenwahl = new Listenwahl(kern.listeHoechstensBytes, (bytes, name) =>
-      this.listeOeffnen(bytes, name),
-    );
+    const listenwahl = new Listenwahl(kern.listeHoechstensBytes, (bytes, name) => {
+      void this.listeOeffnen(bytes, name);
+    });
     this.menue = new Menue(
       [
         {
@@ -77,6 +79,11 @@ class Seite {
           frei: () => this.spiel.listeMoeglich(),
           waehlen: () => listenwahl.waehlen(),
         },
+        {
+          text: formular.ergebnisSpeichern,
+          frei: () => this.protokoll.speicherbar(),
+          waehlen: () => this.protokoll.speichern(),
+        },
         // The page's own: the other language, kept for the next visit; the game starts anew in it.
         { text: formular.menueSprache, frei: () => true, waehlen: () => spracheWechseln() },
       ],
@@ -85,11 +92,15 @@ class Seite {
   }
 
   // Shows the page and begins the game; the window fits beside the open tree.
-  starten(entwurf: Flaeche): void {
+  // A list in the address asks for the pupil's name first.
+  async starten(entwurf: Flaeche): Promise<void> {
     document.body.append(this.baum.tafel);
     this.anpassen = skalieren(this.fenster, entwurf, () =>
       this.baum.offen ? this.baum.tafel.getBoundingClientRect().width : 0,
     );
+    if (this.spiel.wartendeListe() !== "") {
+      await this.protokoll.listeBeginnen();
+    }
     this.spiel.beginnen();
     this.baum.farbenSetzen(this.formular.baumFarben);
     // The choices made on this device last time.
@@ -118,18 +129,22 @@ class Seite {
   }
 
   // A list from a file, when one can be opened now (a file may be dropped at any time).
-  private listeOeffnen(bytes: Uint8Array, name: string): void {
-    if (this.beendet || !this.spiel.listeMoeglich()) {
+  private async listeOeffnen(bytes: Uint8Array, name: string): Promise<void> {
+    // Not while a box (a name prompt among them) waits for the pupil.
+    if (this.beendet || !this.spiel.listeMoeglich() || offeneBox()) {
       return;
     }
     const bericht = this.spiel.listeOeffnen(bytes, name);
+    if (bericht === "") {
+      await this.protokoll.listeBeginnen();
+    }
     this.zeigen();
     this.berichtZeigen(bericht);
   }
 
   private berichtZeigen(bericht: string): void {
     if (bericht !== "") {
-      this.bericht = listenberichtZeigen(bericht);
+      listenberichtZeigen(bericht);
     }
   }
 
@@ -138,6 +153,7 @@ class Seite {
     this.zeichner.zeigen(a);
     termeVergroessern(this.terme, this.kontrast);
     this.baum.zeigen();
+    this.protokoll.nachAkt();
     this.fortschritt.hidden = a.fortschritt === null;
     if (this.fortschritt.textContent !== (a.fortschritt ?? "")) {
       this.fortschritt.textContent = a.fortschritt ?? "";
@@ -179,8 +195,8 @@ class Seite {
       e.preventDefault();
       return;
     }
-    // The list's report is open: its box takes the keys.
-    if (this.bericht?.open === true) {
+    // A box is open (the list's report, the name prompt, the summary): it takes the keys.
+    if (offeneBox()) {
       return;
     }
     if (this.menue.offen) {
@@ -268,6 +284,10 @@ class Seite {
   }
 }
 
+function offeneBox(): boolean {
+  return document.querySelector("dialog[open]") !== null;
+}
+
 // Shown and enabled: a control that can hold the focus.
 function bereit(e: HTMLElement): boolean {
   const gesperrt = (e instanceof HTMLButtonElement || e instanceof HTMLInputElement) && e.disabled;
@@ -299,7 +319,7 @@ async function laden(): Promise<void> {
   const { fenster, el } = formularBauen(formular, kern.dokuText());
   document.body.append(fenster);
   const seite = new Seite(kern, formular, el, new Zeichner(formular, el), fenster);
-  seite.starten(formular.entwurf);
+  await seite.starten(formular.entwurf);
   performance.mark("quirlan-erste-aufgabe");
 }
 
