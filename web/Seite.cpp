@@ -584,6 +584,8 @@ EMSCRIPTEN_BINDINGS(quirlan) {
         .function("zeilenAbholen", &Seitenspiel::ZeilenAbholen)
         .function("zusammenfassung", &Seitenspiel::Zusammenfassung);
     emscripten::function("dateiname", &quirlan::DateinameFuer);
+    emscripten::function(
+        "nameOhneRand", +[](const std::string& name) { return quirlan::NameOhneRand(name); });
     emscripten::function("dateianfang", &quirlan::DateianfangLesen);
     emscripten::constant("listeHoechstensBytes", static_cast<double>(quirlan::HoechstensBytes));
     emscripten::function("formular", &quirlan::FormularLesen);

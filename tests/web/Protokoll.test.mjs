@@ -95,7 +95,7 @@ for (const [art, weg] of Object.entries(WEGE_ZUR_LISTE)) {
             // A reload in the middle of task 3: the rows stay and the page offers to go on.
             await seite.reload();
             if (art === "Datei") await weg.oeffnen(seite);
-            await nameGeben(seite, "Lena");
+            await nameGeben(seite, " Lena "); // spaces around it are not part of the name
             const frage = seite.getByRole("alertdialog", { name: "Quirlan", exact: true });
             await frage.waitFor();
             assert.match(await frage.innerText(), /bis Aufgabe 2 von 3 gespielt/);

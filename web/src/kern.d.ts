@@ -232,6 +232,8 @@ export interface Kern extends Sprachkern {
   listeHoechstensBytes: number;
   // The record's file name for a record begun at this time (ms since 1970), as the desktop's.
   dateiname(name: string, beginn: number): string;
+  // The name as the record writes it, without spaces around it.
+  nameOhneRand(name: string): string;
   // The record's first line as bytes: byte-order mark, header, CR LF.
   dateianfang(): Uint8Array<ArrayBuffer>;
 }

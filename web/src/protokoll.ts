@@ -151,11 +151,11 @@ export class Protokoll {
       feld.maxLength = this.formular.namenHoechstlaenge;
       let name: string | null = null;
       const ok = knopf("OK", () => {
-        name = feld.value;
+        name = this.kern.nameOhneRand(feld.value);
         d.close();
       });
       ok.disabled = true;
-      feld.addEventListener("input", () => (ok.disabled = feld.value.trim() === ""));
+      feld.addEventListener("input", () => (ok.disabled = this.kern.nameOhneRand(feld.value) === ""));
       feld.addEventListener("keydown", (e) => {
         if (e.key === "Enter") {
           e.preventDefault();
