@@ -25,33 +25,6 @@ std::string Anzeigbar(std::string_view text) {
     return anzeige;
 }
 
-std::string HtmlText(std::string_view text) {
-    std::string html;
-    html.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            html += "&amp;";
-            break;
-        case '<':
-            html += "&lt;";
-            break;
-        case '>':
-            html += "&gt;";
-            break;
-        case '"':
-            html += "&quot;";
-            break;
-        case '\'':
-            html += "&#39;";
-            break;
-        default:
-            html += c;
-        }
-    }
-    return html;
-}
-
 std::string Dauer(long long sekunden) {
     const long long stunden = sekunden / 3600;
     const long long minuten = sekunden / 60 % 60;

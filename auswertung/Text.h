@@ -1,5 +1,7 @@
 #pragma once
 
+#include "texte/Html.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -11,9 +13,6 @@ namespace quirlan {
 // Bytes that are not UTF-8 become "�" and control characters "?", so that a name cannot steer the
 // teacher's terminal.
 [[nodiscard]] std::string Anzeigbar(std::string_view text);
-
-// The text with &, <, >, " and ' escaped, for HTML text and attribute values alike.
-[[nodiscard]] std::string HtmlText(std::string_view text);
 
 // Seconds as "m:ss", or "h:mm:ss" from an hour on.
 [[nodiscard]] std::string Dauer(long long sekunden);

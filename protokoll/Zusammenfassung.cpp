@@ -1,5 +1,6 @@
 #include "Zusammenfassung.h"
 
+#include "texte/Html.h"
 #include "texte/Texte.h"
 
 #include <string_view>
@@ -7,29 +8,6 @@
 // The texts keep the window's class as their context, so that both share one translation.
 namespace quirlan {
 namespace {
-
-std::string Html(std::string_view text) {
-    std::string html;
-    for (const char z : text) {
-        switch (z) {
-        case '<':
-            html += "&lt;";
-            break;
-        case '>':
-            html += "&gt;";
-            break;
-        case '&':
-            html += "&amp;";
-            break;
-        case '"':
-            html += "&quot;";
-            break;
-        default:
-            html += z;
-        }
-    }
-    return html;
-}
 
 // The task's column takes the room left and wraps a long task at its spaces; the other columns
 // keep each entry on one line, with room between them.
@@ -40,7 +18,8 @@ std::string Zelle(std::string_view text, Spalte spalte, bool kopf = false) {
     const std::string_view stil = spalte == Spalte::Eng
                                       ? " style=\"white-space: nowrap; padding-right: 12px\""
                                       : " style=\"padding-right: 12px\"";
-    return '<' + art + " align=\"left\"" + std::string(stil) + '>' + Html(text) + "</" + art + '>';
+    return '<' + art + " align=\"left\"" + std::string(stil) + '>' + HtmlText(text) + "</" + art +
+           '>';
 }
 
 std::string Urteil(const Aufgabenstand& s) {
@@ -59,7 +38,7 @@ std::string MitVorzeichen(int n) {
 
 std::string ZusammenfassungHtml(const std::vector<Aufgabenstand>& gespielt) {
     using enum Spalte;
-    std::string html = "<h3>" + Html(Uebersetzt("quirlan::Zusammenfassung", "Deine Aufgaben")) +
+    std::string html = "<h3>" + HtmlText(Uebersetzt("quirlan::Zusammenfassung", "Deine Aufgaben")) +
                        "</h3><table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\"><tr>" +
                        Zelle(Uebersetzt("quirlan::Zusammenfassung", "Nr."), Eng, true) +
                        Zelle(Uebersetzt("quirlan::Zusammenfassung", "Aufgabe"), Aufgabe, true) +
@@ -85,8 +64,8 @@ std::string ZusammenfassungHtml(const std::vector<Aufgabenstand>& gespielt) {
                   Eng, true) +
             Zelle(std::to_string(tipps), Eng, true) +
             Zelle(MitVorzeichen(nachher - vorher), Eng, true) + "</tr></table><p>" +
-            Html(Einsetzen(Uebersetzt("quirlan::Zusammenfassung", "Punkte jetzt: %1"),
-                           {std::to_string(nachher)})) +
+            HtmlText(Einsetzen(Uebersetzt("quirlan::Zusammenfassung", "Punkte jetzt: %1"),
+                               {std::to_string(nachher)})) +
             "</p>";
     return html;
 }
