@@ -64,6 +64,12 @@ std::string VonVorn() {
     return Uebersetzt("Webseite", "Von vorn");
 }
 
+std::string NichtBehalten() {
+    return Uebersetzt("Webseite",
+                      "Dieser Browser behält deine Ergebnisse nicht. Sie gehen verloren, wenn du "
+                      "die Seite schließt: Speichere sie vorher mit „Ergebnis speichern“.");
+}
+
 std::string MenueBaumZeigen() {
     return Uebersetzt("quirlan::Baumbereich", "Baum zeigen (B)");
 }

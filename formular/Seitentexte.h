@@ -36,5 +36,7 @@ namespace quirlan {
 [[nodiscard]] std::string FortsetzenFrage(std::size_t gespielt, std::size_t anzahl);
 [[nodiscard]] std::string Weiterspielen();
 [[nodiscard]] std::string VonVorn();
+// Said once when the browser keeps no rows (its storage is off or full).
+[[nodiscard]] std::string NichtBehalten();
 
 } // namespace quirlan

@@ -1679,6 +1679,10 @@ In the same menu, &quot;School notation: · and −&quot; writes the terms as Ge
         <translation>Start again</translation>
     </message>
     <message>
+        <source>Dieser Browser behält deine Ergebnisse nicht. Sie gehen verloren, wenn du die Seite schließt: Speichere sie vorher mit „Ergebnis speichern“.</source>
+        <translation>This browser does not keep your results. They are lost when you close the page: save them first with “Save results”.</translation>
+    </message>
+    <message>
         <source>Language: English</source>
         <translation>Sprache: Deutsch</translation>
     </message>

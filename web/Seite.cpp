@@ -156,6 +156,7 @@ val FormularLesen() {
     formular.set("ergebnisSpeichern", ErgebnisSpeichern());
     formular.set("weiterspielen", Weiterspielen());
     formular.set("vonVorn", VonVorn());
+    formular.set("nichtBehalten", NichtBehalten());
     formular.set("drucken", ZusammenfassungDrucken());
     formular.set("schliessen", ZusammenfassungSchliessen());
     return formular;

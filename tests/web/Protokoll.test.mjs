@@ -161,3 +161,35 @@ for (const [art, weg] of Object.entries(WEGE_ZUR_LISTE)) {
         });
     });
 }
+
+test("ein Browser, der nichts behält: einmal gesagt, das Spiel geht weiter, das Ergebnis lässt " +
+    "sich speichern", async () => {
+    await mitChromium(async (browser) => {
+        const seite = await browser.neueSeite();
+        await seite.addInitScript(() => {
+            Storage.prototype.setItem = () => {
+                throw new DOMException("voll", "QuotaExceededError");
+            };
+        });
+        await WEGE_ZUR_LISTE.Link.oeffnen(seite);
+        await nameGeben(seite, "Lena");
+        const hinweis = seite.locator("#NichtBehaltenD");
+        await hinweis.waitFor();
+        assert.match(await hinweis.innerText(), /Dieser Browser behält deine Ergebnisse nicht\./);
+        await hinweis.getByRole("button", { name: "OK" }).click();
+        await WEGE.Tasten.hilfeSchliessen(seite);
+        await aufgabeSpielen(seite, WEGE.Tasten);
+        await naechsteAufgabe(seite, "a + b");
+        assert.equal(await hinweis.count(), 0, "said once only");
+        await menue(seite);
+        const [download] = await Promise.all([
+            seite.waitForEvent("download"),
+            seite.getByRole("menuitem", { name: "Ergebnis speichern" }).click(),
+        ]);
+        const chunks = [];
+        for await (const c of await download.createReadStream()) chunks.push(c);
+        const zeilen = Buffer.concat(chunks).toString("utf8").split("\r\n");
+        assert.equal(zeilen[1].split(";")[SPALTE.Aufgabe], "a + b");
+        assert.deepEqual(seite.fehler, []);
+    });
+});

@@ -82,6 +82,7 @@ export interface Formular {
   namenHoechstlaenge: number;
   ergebnisSpeichern: string;
   weiterspielen: string;
+  nichtBehalten: string;
   vonVorn: string;
   drucken: string;
   schliessen: string;

@@ -62,6 +62,7 @@ export class Protokoll {
   private readonly alle = gespeicherte();
   private aktuell: Aufzeichnung | null = null;
   private name: string | null = null;
+  private gewarnt = false;
 
   constructor(
     private readonly kern: Kern,
@@ -133,8 +134,19 @@ export class Protokoll {
     }
   }
 
+  // Storage switched off or full: the rows stay in the page for the download, and the pupil is
+  // told once that closing the page loses them.
   private schreiben(): void {
-    localStorage.setItem(Schluessel, JSON.stringify(this.alle));
+    try {
+      localStorage.setItem(Schluessel, JSON.stringify(this.alle));
+    } catch {
+      if (!this.gewarnt) {
+        this.gewarnt = true;
+        const text = document.createElement("p");
+        text.textContent = this.formular.nichtBehalten;
+        const d = box("NichtBehaltenD", [text], [knopf("OK", () => d.close())]);
+      }
+    }
   }
 
   // The desktop's name prompt: what is kept and for whom, the question, OK only with a name.
