@@ -2,6 +2,7 @@
 // kept at once in the browser's own storage (nothing is sent anywhere), the offer to go on with a
 // list left off, the list's summary after its last task, and "Ergebnis speichern" as a download of
 // the file the desktop writes. The rows, the file's form and every text come from the core.
+import { herunterladen } from "./herunterladen";
 import type { Formular, Kern, Spiel } from "./kern";
 
 // One record per list and name, as the page keeps them in localStorage.
@@ -118,12 +119,7 @@ export class Protokoll {
     if (a === null) {
       return;
     }
-    const datei = new Blob([this.kern.dateianfang(), ...a.zeilen], { type: "text/csv" });
-    const link = document.createElement("a");
-    link.href = URL.createObjectURL(datei);
-    link.download = this.kern.dateiname(a.name, a.beginn);
-    link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 0);
+    herunterladen([this.kern.dateianfang(), ...a.zeilen], this.kern.dateiname(a.name, a.beginn));
   }
 
   private sichern(): void {

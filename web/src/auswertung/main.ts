@@ -1,5 +1,6 @@
 // The teacher's page: the pupils' records, picked or dropped, handed to the class overview's core,
 // which writes the same page and merged rows as quirlan-auswertung. The files stay in the browser.
+import { herunterladen } from "../herunterladen";
 import { kernLesen } from "../kernlesen";
 import { spracheSetzen } from "../kernsprache";
 import type { Datei, Ergebnis } from "./kern";
@@ -37,15 +38,6 @@ function waehler(ausloeser: HTMLButtonElement, einstellen: (el: HTMLInputElement
     el.value = "";
   });
   return el;
-}
-
-function speichern(bytes: Uint8Array<ArrayBuffer>, name: string): void {
-  const adresse = URL.createObjectURL(new Blob([bytes], { type: "text/csv" }));
-  const a = document.createElement("a");
-  a.href = adresse;
-  a.download = name;
-  a.click();
-  setTimeout(() => URL.revokeObjectURL(adresse), 0);
 }
 
 async function laden(): Promise<void> {
@@ -119,7 +111,7 @@ async function laden(): Promise<void> {
   seitE.addEventListener("change", auswerten);
   speichernB.addEventListener("click", () => {
     if (ergebnis !== null) {
-      speichern(ergebnis.csv, w.zeilendatei);
+      herunterladen([ergebnis.csv], w.zeilendatei);
     }
   });
   druckenB.addEventListener("click", () => rahmen.contentWindow?.print());
